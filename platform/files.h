@@ -1,0 +1,27 @@
+#pragma once
+// Files of the data folder. Every write that matters goes through WriteAtomic: the bytes go to a
+// temporary file beside the target, are flushed to disk, and the temporary is renamed over the
+// target, so a crash leaves either the old file or the new one, never half of one.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class Files {
+  public:
+    static bool Exists(const std::string& path);
+    // The whole file, or nothing when it cannot be read.
+    static std::optional<std::string> Read(const std::string& path);
+    static bool WriteAtomic(const std::string& path, std::string_view bytes);
+    static bool Delete(const std::string& path);
+    // Renames without replacing: fails when `to` exists.
+    static bool RenameNoReplace(const std::string& from, const std::string& to);
+    static bool MakeDirs(const std::string& path);
+
+    // Test hook: when set, WriteAtomic stops after writing this many bytes of the temporary file
+    // and reports failure, as a crash in the middle of a write would. Negative disables it.
+    static void SimulateCrashAfterBytes(long long bytes);
+};
+
+}  // namespace eng

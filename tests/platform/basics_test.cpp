@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/datetime.h"
+#include "platform/files.h"
+#include "platform/json.h"
+#include "platform/log.h"
+
+using namespace eng;
+
+TEST(DateTime, CivilRoundTripAndKnownTicks) {
+    // 2026-12-29 00:00 in the runtime's ticks, and the Unix epoch.
+    EXPECT_EQ(DateTime::FromCivil(1970, 1, 1).ticks, DateTime::kUnixEpochTicks);
+    DateTime d = DateTime::FromCivil(2024, 2, 29, 13, 5, 9);
+    EXPECT_EQ(d.Year(), 2024);
+    EXPECT_EQ(d.Month(), 2);
+    EXPECT_EQ(d.Day(), 29);
+    EXPECT_EQ(d.ToIso(), "2024-02-29T13:05:09");
+    EXPECT_EQ(DateTime::FromCivil(1, 1, 1).ticks, 0);
+    EXPECT_EQ(DateTime::FromCivil(9999, 12, 31, 23, 59, 59).ticks + 9'999'999, DateTime::kMaxTicks);
+}
+
+TEST(DateTime, ParseIsoRejectsMalformed) {
+    EXPECT_EQ(DateTime::ParseIso("2026-12-29T08:30")->ToIso(), "2026-12-29T08:30:00");
+    for (const char* bad :
+         {"", "2026-13-01T00:00", "2025-02-29T00:00", "2026-12-29X08:30", "2026-1-1T0:0"})
+        EXPECT_FALSE(DateTime::ParseIso(bad).has_value()) << bad;
+}
+
+TEST(DateTime, BinaryKeepsKindBits) {
+    for (DateTimeKind k : {DateTimeKind::Unspecified, DateTimeKind::Utc, DateTimeKind::Local}) {
+        DateTime d{638000000000000000, k};
+        EXPECT_EQ(DateTime::FromBinary(d.ToBinary()), d);
+    }
+    EXPECT_EQ(DateTime::FromBinary(DateTime{5, DateTimeKind::Local}.ToBinary()).kind,
+              DateTimeKind::Local);
+    EXPECT_EQ(DateTime::FromBinary((3ull << 62) | 7).kind, DateTimeKind::Local);
+}
+
+TEST(TimeSpan, ComponentsTruncate) {
+    TimeSpan s = TimeSpan::FromSeconds(3 * 3600 + 4 * 60 + 5.9);
+    EXPECT_EQ(s.Hours(), 3);
+    EXPECT_EQ(s.Minutes(), 4);
+    EXPECT_EQ(s.Seconds(), 5);
+}
+
+TEST(Json, ParsesAndDumpsStably) {
+    const char* text =
+        R"({"a":1,"b":[true,false,null],"c":"x\"\u00e9","d":638000000000000000,"e":45.5,"f":0.0})";
+    auto j = Json::Parse(text);
+    ASSERT_TRUE(j);
+    EXPECT_EQ(j->Find("d")->AsInt(), 638000000000000000);
+    EXPECT_EQ(j->Find("c")->AsString(), "x\"\xC3\xA9");
+    EXPECT_EQ(
+        j->Dump(),
+        R"({"a":1,"b":[true,false,null],"c":"x\"é","d":638000000000000000,"e":45.5,"f":0.0})");
+}
+
+TEST(Json, RejectsMalformedWithOffset) {
+    for (const char* bad :
+         {"", "{", "[1,]", "{\"a\" 1}", "01", "\"\\ud800\"", "tru", "1 2", "\"a\x01\""}) {
+        Json::ParseError err;
+        EXPECT_FALSE(Json::Parse(bad, &err)) << bad;
+    }
+    std::string deep(100000, '[');
+    EXPECT_FALSE(Json::Parse(deep));
+}
+
+TEST(Files, InterruptedAtomicWriteLeavesOldFileWhole) {
+    auto dir = std::filesystem::temp_directory_path() / "gatolar_files_test";
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(Files::MakeDirs(dir.string()));
+    std::string path = (dir / "save.bin").string();
+    ASSERT_TRUE(Files::WriteAtomic(path, "old contents"));
+    Files::SimulateCrashAfterBytes(3);
+    EXPECT_FALSE(Files::WriteAtomic(path, "new contents that never land"));
+    Files::SimulateCrashAfterBytes(-1);
+    EXPECT_EQ(Files::Read(path).value(), "old contents");
+    ASSERT_TRUE(Files::WriteAtomic(path, "new"));
+    EXPECT_EQ(Files::Read(path).value(), "new");
+    EXPECT_TRUE(Files::Delete(path));
+    EXPECT_FALSE(Files::Exists(path));
+    EXPECT_FALSE(Files::Read(path).has_value());
+}
+
+TEST(Log, CaptureSeesExactLines) {
+    LogCapture cap;
+    Log::Info("Salvou");
+    Log::Error("Arquivo não existe");
+    ASSERT_EQ(cap.Lines().size(), 2u);
+    EXPECT_EQ(cap.Lines()[1], (LogLine{LogLevel::Error, "Arquivo não existe"}));
+    EXPECT_EQ(cap.TakeNew().size(), 2u);
+    Log::Info("x");
+    EXPECT_EQ(cap.TakeNew().size(), 1u);
+}
