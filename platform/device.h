@@ -7,7 +7,7 @@
 namespace eng {
 
 class Device {
-public:
+  public:
     // The folder where the save file and the preferences live. Never ends with a separator.
     static const std::string& DataFolder();
     static void SetDataFolder(std::string folder);

@@ -1,0 +1,52 @@
+#pragma once
+// Pictures and data by resource path. "Sprites/UI/Coin" names
+// GATOLAR_ASSETS_DIR/Sprites/UI/Coin.svg (or .png); a data asset "Quillane/LocalizationManager"
+// names .../LocalizationManager.json (or .txt). Loads are cached by path. A missing asset gives an
+// empty sprite or no text and writes one log line, the first time that path is asked for; it never
+// stops the game.
+//
+// A Sprite knows its path, its file and its size in pixels; the pixels themselves are the
+// renderer's business, loaded by it from file() when it first draws the sprite.
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class Sprite {
+  public:
+    Sprite() = default;
+    bool empty() const { return !info_; }
+    explicit operator bool() const { return !empty(); }
+    const std::string& path() const;  // resource path, "" when empty
+    const std::string& file() const;  // file on disk, "" when empty
+    int width() const { return info_ ? info_->width : 0; }
+    int height() const { return info_ ? info_->height : 0; }
+    bool operator==(const Sprite& o) const { return info_ == o.info_; }
+
+    // A sprite not backed by an asset file (tests, generated pictures).
+    static Sprite Make(std::string path, std::string file, int width, int height);
+
+  private:
+    struct Info {
+        std::string path;
+        std::string file;
+        int width = 0;
+        int height = 0;
+    };
+    std::shared_ptr<const Info> info_;
+};
+
+class Assets {
+  public:
+    static Sprite LoadSprite(std::string_view resourcePath);
+    static std::optional<std::string> LoadText(std::string_view resourcePath);
+
+    // The folder resource paths are taken from; GATOLAR_ASSETS_DIR unless set. Clears the cache.
+    static void SetRoot(std::string folder);
+    static const std::string& Root();
+    static void ClearCache();
+};
+
+}  // namespace eng
