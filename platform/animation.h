@@ -150,6 +150,7 @@ class AnimationController : public ComponentOf<AnimationController> {
     void Advance(float dt);
     void VisitRefs(RefVisitor& v) override;
     void OnEnable() override;
+    void OnDisable() override;
 
   private:
     struct Receiver {

@@ -12,12 +12,18 @@ std::string& Language() {
 }
 }  // namespace
 
-const std::string& Device::DataFolder() { return Folder(); }
+const std::string& Device::DataFolder() {
+    return Folder();
+}
 void Device::SetDataFolder(std::string folder) {
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     Folder() = std::move(folder);
 }
-const std::string& Device::SystemLanguage() { return Language(); }
-void Device::SetSystemLanguage(std::string language) { Language() = std::move(language); }
+const std::string& Device::SystemLanguage() {
+    return Language();
+}
+void Device::SetSystemLanguage(std::string language) {
+    Language() = std::move(language);
+}
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // and the slot's generation when the Ref was made; destroying the target bumps the generation, so
 // every Ref to it reads empty from then on, including Refs held in static members that outlive a
 // scene or an Engine. Nothing is reference-counted: the tree owns its objects, Refs only observe.
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <vector>

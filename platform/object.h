@@ -161,6 +161,7 @@ class Component {
   private:
     friend class Object;
     friend class Engine;
+    friend struct ObjectCopier;
     Object* object_ = nullptr;
     detail::HandleId id_;
     bool enabled_ = true;
@@ -243,8 +244,10 @@ class Object {
     // --- hierarchy ---------------------------------------------------------------------------
     Object* parent() const { return parent_; }
     // Moves the object under `parent` (nullptr: a root of its scene) as the last child. The
-    // layout is kept as it is, relative to the new parent.
-    void SetParent(Object* parent);
+    // layout is kept as it is, relative to the new parent, unless keepScreenPosition is set: then
+    // the anchored position and scale change so that the object stays where it was on the screen.
+    // A parent inside the object itself is refused with an error line.
+    void SetParent(Object* parent, bool keepScreenPosition = false);
     size_t ChildCount() const { return children_.size(); }
     Object* Child(size_t index) const { return children_[index].get(); }
     int SiblingIndex() const;
@@ -290,6 +293,7 @@ class Object {
     friend class Engine;
     friend class Component;
     friend class Scene;
+    friend struct ObjectCopier;
     explicit Object(std::string name);
     Component* AttachComponent(std::unique_ptr<Component> c);
 
@@ -303,7 +307,7 @@ class Object {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // set when it joins a live scene
     bool destroyPending_ = false;
-    bool kept_ = false;  // a root kept across scene loads
+    bool template_ = false;  // part of a scene's template
 };
 
 // --- templates ------------------------------------------------------------------------------

@@ -31,6 +31,7 @@ class Scene {
   private:
     friend class Engine;
     friend class Object;
+    friend class Scenes;
     std::string name_;
     std::vector<std::unique_ptr<Object>> roots_;
     std::vector<std::unique_ptr<Object>> templates_;
@@ -51,6 +52,7 @@ class SceneLoad {
 
   private:
     friend class Engine;
+    friend class Scenes;
     std::string name_;
     float progress_ = 0.0f;
     bool done_ = false;

@@ -40,7 +40,7 @@ class Tween {
     static int ActiveCount();
 
   private:
-    friend class Engine;
+    friend struct TweenFactory;
     explicit Tween(uint64_t id) : id_(id) {}
     uint64_t id_ = 0;
 };

@@ -3,6 +3,7 @@
 // rectangle. Graphics (Text, Image) are what is drawn and what takes presses (raycastTarget);
 // Selectables (Button, Toggle, Slider, EditableText) react to presses on their object or its
 // children. A renderer reads these fields; nothing here draws.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -213,6 +214,7 @@ class ScrollView : public ComponentOf<ScrollView> {
     void MoveContent(Vec2 delta);
     Vec2 velocity_;
     bool dragging_ = false;
+    int64_t lastDragFrame_ = 0;
 };
 
 }  // namespace eng
