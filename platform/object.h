@@ -31,7 +31,8 @@
 // in the order they had then. Changes made during the walk act on the tree at once (a copy can be
 // filled in right after it is made), but the walk does not see them: an object made during the
 // walk gets its first OnStart and OnFrame in the next frame, an object deactivated during it is
-// skipped, and destruction waits for the end of the frame.
+// skipped, and destruction waits for the end of the frame. An object or component waiting to be
+// destroyed gets no further OnStart, OnFrame or pointer events.
 //
 // Finding. Find, FindWithTag and FindComponent(s) look at live objects only: active in the
 // hierarchy, not waiting to be destroyed, not templates. FindChild also sees inactive children.
