@@ -12,11 +12,8 @@
 namespace {
 
 std::map<std::string, ReflectionHelper::Type, std::less<>>& Registry() {
-    static auto* registry = [] {
-        auto* r = new std::map<std::string, ReflectionHelper::Type, std::less<>>();
-        return r;
-    }();
-    return *registry;
+    static std::map<std::string, ReflectionHelper::Type, std::less<>> registry;
+    return registry;
 }
 
 void AddBuiltIns() {

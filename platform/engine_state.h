@@ -72,6 +72,8 @@ struct InputState {
     Vec2 mousePos, mousePrev;
     bool keyHeld[kKeys] = {}, keyDown[kKeys] = {}, keyUp[kKeys] = {};
     std::string typed;
+    // Typed text, Backspace and Enter of this frame in the order they came, for the focused field.
+    std::vector<Queued> edits;
 
     void BeginFrame();
 };

@@ -135,10 +135,15 @@ void Engine::State::DispatchPointers() {
     if (input.mouseHeld && !input.mouseDown) Move(*this, kMousePointer, input.mousePos);
     if (input.mouseUp) Release(*this, kMousePointer, input.mousePos);
 
-    if (EditableText* f = focused.Get()) {
-        if (!input.typed.empty()) f->Type(input.typed);
-        if (input.keyDown[static_cast<int>(Key::Backspace)]) f->Backspace();
-        if (input.keyDown[static_cast<int>(Key::Enter)]) f->Unfocus();
+    for (const auto& edit : input.edits) {
+        EditableText* f = focused.Get();
+        if (!f) break;
+        if (edit.kind == InputState::Kind::Text)
+            f->Type(edit.text);
+        else if (edit.key == Key::Backspace)
+            f->Backspace();
+        else if (edit.key == Key::Enter)
+            f->Unfocus();
     }
 }
 

@@ -41,6 +41,7 @@ void InputState::BeginFrame() {
     mousePrev = mousePos;
     for (int k = 0; k < kKeys; ++k) keyDown[k] = keyUp[k] = false;
     typed.clear();
+    edits.clear();
 
     auto find = [&](int id) -> TouchState* {
         for (auto& t : touches)
@@ -103,6 +104,7 @@ void InputState::BeginFrame() {
                     wait = true;
                 } else if (!keyHeld[KeyIndex(q.key)]) {
                     keyHeld[KeyIndex(q.key)] = keyDown[KeyIndex(q.key)] = true;
+                    if (q.key == Key::Backspace || q.key == Key::Enter) edits.push_back(q);
                 }
                 break;
             case Kind::KeyUp:
@@ -115,6 +117,7 @@ void InputState::BeginFrame() {
                 break;
             case Kind::Text:
                 typed += q.text;
+                edits.push_back(q);
                 break;
         }
         if (wait) break;

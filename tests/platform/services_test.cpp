@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "platform/ads_sdk.h"
+#include "platform/assets.h"
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+#include "platform/remote_config.h"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path FreshDir(const char* name) {
+    fs::path dir = fs::path(GATOLAR_BINARY_DIR) / "test-data" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+TEST(RandomSource, IntegerDrawsNeverReachTheUpperBound) {
+    Random r(42);
+    std::map<int, int> seen;
+    for (int i = 0; i < 30000; ++i) ++seen[r.NextInt(0, 3)];
+    ASSERT_EQ(seen.size(), 3u);  // 0, 1, 2 and never 3
+    for (auto [v, n] : seen) EXPECT_NEAR(n, 10000, 400) << v;
+    EXPECT_EQ(r.NextInt(5, 5), 5);
+    EXPECT_EQ(r.NextInt(-3, -2), -3);
+    for (int i = 0; i < 1000; ++i) {
+        float f = r.NextFloat(2.0f, 7.0f);
+        ASSERT_GE(f, 2.0f);
+        ASSERT_LE(f, 7.0f);
+    }
+    Random a(7), b(7);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.NextBits(), b.NextBits());
+}
+
+TEST(Preferences, SurviveARestartAndAMalformedFileStartsEmpty) {
+    fs::path dir = FreshDir("prefs");
+    Device::SetDataFolder(dir.string());
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::HasKey("Language"));
+    Preferences::SetString("Language", "pt");
+    Preferences::SetInt("MusicVolume", 1);
+    Preferences::SetInt("Notifications", 0);
+    Preferences::DeleteKey("Notifications");
+    ASSERT_TRUE(Preferences::Save());
+
+    Preferences::Reload();  // a new run reads the file
+    EXPECT_EQ(Preferences::GetString("Language"), "pt");
+    EXPECT_EQ(Preferences::GetInt("MusicVolume"), 1);
+    EXPECT_FALSE(Preferences::HasKey("Notifications"));
+    EXPECT_EQ(Preferences::GetInt("Language", -1), -1);  // a string read as an int
+    EXPECT_EQ(Preferences::GetString("MusicVolume", "x"), "x");
+
+    ASSERT_TRUE(Files::WriteAtomic(Preferences::FilePath(), "{\"Language\": \"pt\""));
+    Preferences::Reload();
+    LogCapture log;
+    EXPECT_FALSE(Preferences::HasKey("Language"));
+    EXPECT_EQ(Preferences::GetInt("MusicVolume", 5), 5);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
+    Preferences::Reload();
+}
+
+TEST(Assets, SpritesAndDataByResourcePathAndOneLineForAMissingOne) {
+    fs::path root = FreshDir("assets");
+    fs::create_directories(root / "Sprites/UI");
+    fs::create_directories(root / "Quillane");
+    ASSERT_TRUE(Files::WriteAtomic((root / "Sprites/UI/Coin.svg").string(),
+                                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"96\" "
+                                   "height=\"64\"><circle r=\"4\"/></svg>"));
+    ASSERT_TRUE(Files::WriteAtomic((root / "Sprites/UI/Ruby.svg").string(),
+                                   "<svg viewBox=\"0 0 120 80\"></svg>"));
+    ASSERT_TRUE(Files::WriteAtomic((root / "Quillane/LocalizationManager.json").string(), "{}"));
+    Assets::SetRoot(root.string());
+
+    Sprite coin = Assets::LoadSprite("Sprites/UI/Coin");
+    ASSERT_FALSE(coin.empty());
+    EXPECT_EQ(coin.path(), "Sprites/UI/Coin");
+    EXPECT_EQ(coin.file(), (root / "Sprites/UI/Coin.svg").string());
+    EXPECT_EQ(coin.width(), 96);
+    EXPECT_EQ(coin.height(), 64);
+    EXPECT_EQ(Assets::LoadSprite("Sprites/UI/Coin"), coin);  // cached
+    EXPECT_EQ(Assets::LoadSprite("Sprites/UI/Ruby").width(), 120);
+    EXPECT_EQ(Assets::LoadText("Quillane/LocalizationManager"), std::optional<std::string>("{}"));
+
+    LogCapture log;
+    EXPECT_TRUE(Assets::LoadSprite("Sprites/UI/Nothing").empty());
+    EXPECT_TRUE(Assets::LoadSprite("Sprites/UI/Nothing").empty());
+    EXPECT_FALSE(Assets::LoadText("Quillane/Nothing").has_value());
+    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Sprite not found: Sprites/UI/Nothing",
+                                                     "Data asset not found: Quillane/Nothing"}));
+    Assets::SetRoot(GATOLAR_ASSETS_DIR);
+}
+
+TEST(RemoteConfig, EmptyByDefaultFileBackedWhenConfigured) {
+    EXPECT_EQ(RemoteConfig::Current().GetString("Version", "1.0.0"), "1.0.0");
+    fs::path dir = FreshDir("remote");
+    std::string file = (dir / "remote.json").string();
+    ASSERT_TRUE(Files::WriteAtomic(file, "{\"Version\":\"1.2.0\",\"Count\":3}"));
+    RemoteConfig::Configure(file);
+    EXPECT_EQ(RemoteConfig::Current().GetString("Version", "1.0.0"), "1.2.0");
+    EXPECT_EQ(RemoteConfig::Current().GetString("Count", "none"), "none");
+    {
+        LogCapture log;
+        RemoteConfig::Configure((dir / "missing.json").string());
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(RemoteConfig::Current().GetString("Version", "d"), "d");
+    }
+    auto test = std::make_shared<TestRemoteConfig>();
+    test->Set("Version", "9.9.9");
+    RemoteConfig::Install(test);
+    EXPECT_EQ(RemoteConfig::Current().GetString("Version", ""), "9.9.9");
+    RemoteConfig::Configure("");
+    EXPECT_EQ(RemoteConfig::Current().GetString("Version", "d"), "d");
+}
+
+struct AdsLog : AdsListener {
+    std::vector<std::string> events;
+    void OnAdLoaded(const std::string& p) override { events.push_back("loaded " + p); }
+    void OnAdFailed(const std::string& p, const std::string& e) override {
+        events.push_back("failed " + p + " " + e);
+    }
+    void OnAdShown(const std::string& p) override { events.push_back("shown " + p); }
+    void OnAdReward(const std::string& p) override { events.push_back("reward " + p); }
+    void OnAdClosed(const std::string& p) override { events.push_back("closed " + p); }
+};
+
+TEST(ScriptedAds, TheScriptDecidesWhatTheNetworkDoes) {
+    ScriptedAdsSdk sdk;
+    AdsLog log;
+    sdk.SetListener(&log);
+    sdk.Initialize("app", "key");
+    sdk.Load(AdKind::RewardedVideo, "video");
+    EXPECT_FALSE(sdk.IsReady("video"));
+    sdk.Show(AdKind::RewardedVideo, "video");
+    sdk.SetReady(true);
+    EXPECT_TRUE(sdk.IsReady("video"));
+    sdk.Show(AdKind::RewardedVideo, "video");
+    EXPECT_EQ(sdk.showing(), "video");
+    sdk.Reward();
+    sdk.Close();
+    sdk.Load(AdKind::Interstitial, "inter");
+    sdk.Show(AdKind::Interstitial, "inter");
+    sdk.Fail("broken");
+    sdk.SetReady(false);
+    sdk.Load(AdKind::Splash, "splash");
+    sdk.Fail();
+    EXPECT_EQ(log.events, (std::vector<std::string>{
+                              "failed video not ready", "loaded video", "shown video",
+                              "reward video", "closed video", "loaded inter", "shown inter",
+                              "failed inter broken", "failed splash no fill"}));
+    EXPECT_EQ(sdk.calls().front(), (ScriptedAdsSdk::Call{"Initialize", "app"}));
+}
+
+TEST(DeviceClock, VirtualClockIsInstalledAndMoved) {
+    auto clock = std::make_shared<VirtualClock>(DateTime::FromCivil(2026, 12, 29, 8, 30));
+    Clock::Install(clock);
+    EXPECT_EQ(Clock::Device().Now().ToIso(), "2026-12-29T08:30:00");
+    EXPECT_EQ(Clock::Device().Now().kind, DateTimeKind::Local);
+    clock->AdvanceSeconds(90);
+    EXPECT_EQ(Clock::Device().Now().ToIso(), "2026-12-29T08:31:30");
+    Clock::Install(nullptr);
+    DateTime now = Clock::Device().Now();
+    EXPECT_EQ(now.kind, DateTimeKind::Local);
+    EXPECT_GE(now.Year(), 2024);
+}
+
+}  // namespace
