@@ -14,7 +14,9 @@
 
 // Counts heap allocations, so the report shows that a steady frame allocates nothing. The
 // replacement pairs malloc with free on purpose; the compiler cannot see that through inlining.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 namespace {
 std::atomic<long> g_allocations{0};
 }  // namespace

@@ -4,9 +4,9 @@
 // to the scene being built and no hook is called; the hooks of the scene's objects run when the
 // scene becomes the active one (OnCreate and OnEnable in drawing order, OnStart in the next frame).
 //
-// Loading replaces the active scene: its objects are destroyed (OnDisable, OnDestroy) except the
-// ones kept across scenes, then the new scene is activated. A load asked for during a frame
-// happens at the end of that frame; outside a frame, at once.
+// Loading replaces the active scene: the new scene is built, the old one's objects are destroyed
+// (OnDisable, OnDestroy) except the ones kept across scenes, then the new scene is activated. A
+// load asked for during a frame happens at the end of that frame; outside a frame, at once.
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,9 +40,11 @@ class Scene {
 
 using SceneBuilder = std::function<void(Scene&)>;
 
-// A load in the background. The scene is built in the frame after the request; from then on
-// progress() reads 0.9 and the load waits for allowSceneActivation before the scene replaces the
-// active one (at the end of a frame), when progress() reads 1 and isDone() true.
+// A load in the background. The scene is built (quietly, see above) at the end of the first frame
+// that ends after the request; from then on progress() reads 0.9 and the load waits for
+// allowSceneActivation. At the end of a frame in which it is allowed, the scene replaces the
+// active one, progress() reads 1 and isDone() true. Set allowSceneActivation to false right after
+// the request to hold the load.
 class SceneLoad {
   public:
     bool allowSceneActivation = true;

@@ -189,4 +189,34 @@ std::vector<std::string> EditableText::ListenerLabels() const {
     return out;
 }
 
+// --- inspection ------------------------------------------------------------------------------
+
+std::string_view WidgetKind(const Object& o) {
+    for (size_t i = 0; i < o.ComponentCount(); ++i) {
+        Component* c = o.ComponentAt(i);
+        if (dynamic_cast<Selectable*>(c) || dynamic_cast<ScrollView*>(c)) return c->TypeName();
+    }
+    for (size_t i = 0; i < o.ComponentCount(); ++i)
+        if (auto* g = dynamic_cast<Graphic*>(o.ComponentAt(i))) return g->TypeName();
+    return {};
+}
+
+std::vector<std::string> ListenerLabels(const Object& o) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < o.ComponentCount(); ++i)
+        if (auto* s = dynamic_cast<Selectable*>(o.ComponentAt(i))) {
+            auto labels = s->ListenerLabels();
+            out.insert(out.end(), labels.begin(), labels.end());
+        }
+    return out;
+}
+
+const std::string* TextOf(const Object& o) {
+    for (size_t i = 0; i < o.ComponentCount(); ++i) {
+        if (auto* e = dynamic_cast<EditableText*>(o.ComponentAt(i))) return &e->text();
+        if (auto* t = dynamic_cast<Text*>(o.ComponentAt(i))) return &t->text;
+    }
+    return nullptr;
+}
+
 }  // namespace eng

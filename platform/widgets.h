@@ -217,4 +217,13 @@ class ScrollView : public ComponentOf<ScrollView> {
     int64_t lastDragFrame_ = 0;
 };
 
+// What the driver's tree and the tests show of an object.
+// The kind of its widget: its first Selectable or ScrollView class, else its first Graphic class
+// ("Button", "Toggle", "ScrollView", "Text", "Image"), else "".
+std::string_view WidgetKind(const Object& object);
+// The labels of every listener of the object's widgets, in component order.
+std::vector<std::string> ListenerLabels(const Object& object);
+// The text of its Text or EditableText, or nullptr.
+const std::string* TextOf(const Object& object);
+
 }  // namespace eng

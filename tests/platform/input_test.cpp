@@ -231,6 +231,15 @@ TEST_F(InputTest, ToggleSliderAndEditableText) {
     Tap({600, 1000});  // a press elsewhere ends the edit
     EXPECT_FALSE(field->IsFocused());
     EXPECT_EQ(ended, std::vector<std::string>{"GATOS1"});
+
+    // What the driver's tree shows of each.
+    EXPECT_EQ(WidgetKind(*t), "Toggle");
+    EXPECT_EQ(WidgetKind(*shown), "Text");
+    EXPECT_EQ(WidgetKind(*Object::Create("Empty")), "");
+    EXPECT_EQ(ListenerLabels(*f), std::vector<std::string>{"CheckCode"});
+    ASSERT_NE(TextOf(*f), nullptr);
+    EXPECT_EQ(*TextOf(*f), "GATOS1");
+    EXPECT_EQ(TextOf(*s), nullptr);
 }
 
 }  // namespace

@@ -9,8 +9,6 @@ using namespace eng;
 
 namespace {
 
-constexpr float kDt = 1.0f / 60;
-
 // A row template: its controller points at its own label (inside) and at a shared panel (outside).
 class Row : public ComponentOf<Row> {
   public:
