@@ -14,9 +14,17 @@ PlayerStateHandler& PlayerState() {
 }
 }  // namespace
 
-void SetScreenshotHandler(ScreenshotHandler handler) { Screenshot() = std::move(handler); }
-const ScreenshotHandler& GetScreenshotHandler() { return Screenshot(); }
-void SetPlayerStateHandler(PlayerStateHandler handler) { PlayerState() = std::move(handler); }
-const PlayerStateHandler& GetPlayerStateHandler() { return PlayerState(); }
+void SetScreenshotHandler(ScreenshotHandler handler) {
+    Screenshot() = std::move(handler);
+}
+const ScreenshotHandler& GetScreenshotHandler() {
+    return Screenshot();
+}
+void SetPlayerStateHandler(PlayerStateHandler handler) {
+    PlayerState() = std::move(handler);
+}
+const PlayerStateHandler& GetPlayerStateHandler() {
+    return PlayerState();
+}
 
 }  // namespace eng

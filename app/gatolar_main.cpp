@@ -1,0 +1,117 @@
+// The program: `gatolar` opens the game window; `gatolar --headless` runs the game with the
+// headless backend and plays a script of driver commands from a file or standard input.
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "platform/backends/headless/headless_backend.h"
+#include "platform/datetime.h"
+#include "platform/driver/driver.h"
+#include "platform/scene.h"
+#include "scenes/registry.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: gatolar [--headless] [--data-dir DIR] [--clock YYYY-MM-DDTHH:MM[:SS]] [--seed N]\n"
+    "               [--lang NAME] [--script FILE]\n";
+
+struct Options {
+    bool headless = false;
+    eng::HeadlessOptions backend;
+    std::optional<uint64_t> seed;
+    std::string script;  // "" reads standard input
+};
+
+// False (with a message on standard error) when the command line is wrong.
+bool ParseOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--headless") {
+            o.headless = true;
+            continue;
+        }
+        if (arg != "--data-dir" && arg != "--clock" && arg != "--seed" && arg != "--lang" &&
+            arg != "--script") {
+            std::fprintf(stderr, "gatolar: unknown option %s\n", argv[i]);
+            return false;
+        }
+        if (i + 1 >= argc) {
+            std::fprintf(stderr, "gatolar: %s needs a value\n", argv[i]);
+            return false;
+        }
+        std::string value = argv[++i];
+        if (arg == "--data-dir") {
+            o.backend.dataDir = value;
+        } else if (arg == "--clock") {
+            o.backend.clockStart = eng::DateTime::ParseIso(value);
+            if (!o.backend.clockStart) {
+                std::fprintf(stderr, "gatolar: --clock takes a local time YYYY-MM-DDTHH:MM[:SS]\n");
+                return false;
+            }
+        } else if (arg == "--seed") {
+            size_t used = 0;
+            try {
+                o.seed = std::stoull(value, &used);
+            } catch (...) {
+                used = 0;
+            }
+            if (used == 0 || used != value.size() || value[0] == '-') {
+                std::fprintf(stderr, "gatolar: --seed takes a whole number\n");
+                return false;
+            }
+        } else if (arg == "--lang") {
+            o.backend.language = value;
+        } else {
+            o.script = value;
+        }
+    }
+    return true;
+}
+
+int RunHeadless(Options& o) {
+    std::ifstream file;
+    if (!o.script.empty()) {
+        file.open(o.script);
+        if (!file) {
+            std::fprintf(stderr, "gatolar: cannot read the script %s\n", o.script.c_str());
+            return 2;
+        }
+    }
+    // Without --seed every run differs, as on a phone; the seed goes to standard error so that a
+    // run can be repeated.
+    o.backend.seed = o.seed ? *o.seed : std::random_device{}();
+    if (!o.seed)
+        std::fprintf(stderr, "gatolar: seed %llu\n",
+                     static_cast<unsigned long long>(o.backend.seed));
+
+    eng::HeadlessBackend backend(o.backend);
+    // The driver first, so that its `log` has the lines the start scene writes as it loads.
+    eng::Driver driver(backend);
+    RegisterScenes();
+    eng::Scenes::Load(StartScene());
+    return driver.RunScript(o.script.empty() ? std::cin : file, std::cout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (!options.headless) {
+        std::fputs(
+            "gatolar: this build has no game window yet; play headless with: gatolar --headless "
+            "--script FILE (or commands on standard input)\n",
+            stderr);
+        return 2;
+    }
+    return RunHeadless(options);
+}
