@@ -1,5 +1,6 @@
 #include "scenes/demo.h"
 
+#include "platform/log.h"
 #include "platform/tween.h"
 
 namespace {
@@ -60,6 +61,7 @@ eng::Sequence DemoControl::Tick() {
 
 void DemoControl::RingBell() {
     ++ringCount;
+    eng::Log::Info("Ring " + std::to_string(ringCount));
     if (rings) rings->text = "Rings: " + std::to_string(ringCount);
 }
 

@@ -266,6 +266,7 @@ bool Driver::RunLine(std::string_view raw, std::ostream& out) {
 
 int Driver::RunScript(std::istream& in, std::ostream& out) {
     std::string line;
+    lineNumber_ = 0;
     while (!quit_ && std::getline(in, line)) RunLine(line, out);
     return anyFailed_ ? 1 : 0;
 }

@@ -90,9 +90,11 @@ class Driver {
 
     // --- the command interpreter ---------------------------------------------------------------
     // Runs one script line and writes its results to `out`; false when it failed (the error line
-    // is written to `out` too). Lines are numbered from 1 by the calls made.
+    // is written to `out` too). Lines are numbered from 1 by the calls made since the last
+    // RunScript began.
     bool RunLine(std::string_view line, std::ostream& out);
-    // Runs every line until the end or `quit`; the exit status: 0, or 1 if any command failed.
+    // Runs every line until the end or `quit`, numbering them from 1; the exit status: 0, or 1
+    // if any command of this driver failed.
     int RunScript(std::istream& in, std::ostream& out);
     bool anyFailed() const { return anyFailed_; }
 

@@ -51,14 +51,12 @@ HeadlessBackend::HeadlessBackend(HeadlessOptions options) {
     ads_ = std::make_shared<ScriptedAdsSdk>();
     AdsSdk::Install(ads_);
 
-    Input::Reset();
     engine_ = std::make_unique<Engine>();
 }
 
 HeadlessBackend::~HeadlessBackend() {
     // The engine goes first: tearing the scene down may still write preferences into the folder.
     engine_.reset();
-    Input::Reset();
     Clock::Install(std::make_shared<SystemClock>());
     if (ownsDataDir_) {
         std::error_code ec;

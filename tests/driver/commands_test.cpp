@@ -1,0 +1,246 @@
+// The driver's command language: a script through the interpreter and through the real program,
+// the output rules, and the commands that drive the lifecycle, the advertising SDK and the hooks.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "driver_fixture.h"
+#include "platform/ads_sdk.h"
+#include "platform/driver/hooks.h"
+#include "platform/files.h"
+#include "scenes/demo.h"
+
+using namespace drivertest;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+const std::string kFixtures = std::string(GATOLAR_FIXTURES_DIR) + "/driver/";
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::string ReadFixture(const std::string& name) {
+    auto text = eng::Files::Read(kFixtures + name);
+    EXPECT_TRUE(text) << name;
+    return text.value_or("");
+}
+
+struct ProgramRun {
+    int status = -1;
+    std::string out, err;
+};
+
+// Runs the built program with the arguments, standard input from /dev/null.
+ProgramRun RunProgram(const std::string& args) {
+    std::string errFile = std::filesystem::temp_directory_path() / "gatolar-driver-test.err";
+    std::string command =
+        std::string(GATOLAR_BINARY_DIR) + "/gatolar " + args + " </dev/null 2>" + errFile;
+    ProgramRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) run.out.append(buf, n);
+    int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.err = eng::Files::Read(errFile).value_or("");
+    std::filesystem::remove(errFile);
+    return run;
+}
+
+TEST_F(DriverTest, DemoScriptPrintsWhatIsExpectedLineByLine) {
+    Load(kDemoScene);
+    int status = 0;
+    auto out = Run(ReadFixture("demo.script"), &status);
+    EXPECT_EQ(out, Lines(ReadFixture("demo.expected")));
+    EXPECT_EQ(status, 1);  // the script has a bad line
+    EXPECT_TRUE(driver.HasQuit());
+}
+
+TEST(DriverProgram, PlaysTheScriptHeadlessWithTheGameLogOnStandardError) {
+    ProgramRun run = RunProgram("--headless --seed 1 --clock 2026-05-01T09:30 --script " +
+                                kFixtures + "demo.script");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Lines(run.out), Lines(ReadFixture("demo.expected")));
+    EXPECT_THAT(Lines(run.err), ElementsAre("Ring 1"));
+}
+
+TEST(DriverProgram, OptionsAndTheWindowBuild) {
+    ProgramRun window = RunProgram("");
+    EXPECT_EQ(window.status, 2);
+    EXPECT_EQ(window.out, "");
+    EXPECT_EQ(Lines(window.err).size(), 1u);
+    EXPECT_THAT(window.err, HasSubstr("--headless"));
+
+    for (const char* bad : {"--headless --clock noon", "--headless --seed x", "--headless --lang",
+                            "--headless --frobnicate", "--headless --script /nonexistent/s.txt"}) {
+        ProgramRun run = RunProgram(bad);
+        EXPECT_EQ(run.status, 2) << bad;
+        EXPECT_EQ(run.out, "") << bad;
+    }
+
+    // An empty script is a clean run; the data folder is the one given.
+    std::string dir = std::filesystem::temp_directory_path() / "gatolar-driver-program-data";
+    std::filesystem::remove_all(dir);
+    ProgramRun ok = RunProgram("--headless --seed 5 --lang Portuguese --data-dir " + dir);
+    EXPECT_EQ(ok.status, 0);
+    EXPECT_EQ(ok.out, "");
+    EXPECT_TRUE(std::filesystem::is_directory(dir));
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(DriverTest, EveryBadLineReportsItsNumberAndTheRunGoesOn) {
+    Load(kPathScene);
+    int status = 0;
+    auto out =
+        Run("frames two\n"
+            "\n"
+            "# a comment\n"
+            "seconds -1\n"
+            "clock soon\n"
+            "tap\n"
+            "tap-at 10\n"
+            "key space\n"
+            "scene now\n"
+            "ads maybe\n"
+            "count Row\n"
+            "text Switch\n"
+            "tap Hidden\n"
+            "screenshot shot.jpg\n",
+            &status);
+    EXPECT_THAT(
+        out,
+        ElementsAre(
+            "error: line 1: frames: expected a whole number of frames, got \"two\"",
+            "error: line 4: seconds: expected a number of seconds, got \"-1\"",
+            "error: line 5: clock: expected +SECONDS or a local time YYYY-MM-DDTHH:MM[:SS]",
+            "error: line 6: tap: expected a PATH",
+            "error: line 7: tap-at: expected X Y, got \"10\"",
+            "error: line 8: key: expected left, right, up, down, enter, backspace or escape, got "
+            "\"space\"",
+            "error: line 9: scene: takes no argument, got \"now\"",
+            "error: line 10: ads: expected ready, unready, reward, fail or close, got \"maybe\"",
+            "2", "error: line 12: text: Root/Switch shows no text",
+            "error: line 13: tap: no active object matches \"Hidden\"",
+            "error: line 14: screenshot: expected FILE.png, got \"shot.jpg\""));
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(backend.framesRun(), 0);
+
+    auto fine = Run("frames 3\nseconds 0.05\nclock +60\nclock 2026-06-01T12:00:30\n", &status);
+    EXPECT_TRUE(fine.empty());
+    EXPECT_EQ(backend.framesRun(), 6);
+    EXPECT_EQ(backend.Now(), eng::DateTime::FromCivil(2026, 6, 1, 12, 0, 30));
+    EXPECT_EQ(status, 1);  // a run that failed once stays failed
+}
+
+TEST_F(DriverTest, ReportingCommandsPrintOneLineEach) {
+    Load(kPathScene);
+    auto out =
+        Run("scene\n"
+            "text Row[1]\n"
+            "active Hidden\n"
+            "count #Item\n"
+            "tap Name Field\n"
+            "type \"  \\\"Mia\\\"\"\n"
+            "type Gata\n"
+            "text Name Field\n"
+            "tree Other\n"
+            "log\n");
+    EXPECT_THAT(out, ElementsAre("DriverPaths", "\"second\"", "false", "2", "\"  \\\"Mia\\\"Gata\"",
+                                 "Other [0 0 720 1280]",
+                                 "  Label @Text [0 0 720 1280] text \"other\"", ".", "."));
+}
+
+TEST_F(DriverTest, LogLinesCannotBeMistakenForTheEnd) {
+    Load(kPathScene);
+    eng::Log::Info(".");
+    eng::Log::Error("two\nlines");
+    eng::Log::Info("Salvou");
+    EXPECT_THAT(Run("log\nlog\n"), ElementsAre("..", "two\\nlines", "Salvou", ".", "."));
+}
+
+TEST_F(DriverTest, LifecycleCommandsAndQuitEndsTheRun) {
+    Load(kPathScene);
+    int status = -1;
+    auto out = Run("frames 1\npause\nresume\nquit\nframes 10\nscene\n", &status);
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(Probe::Seen(), ElementsAre("pause", "resume", "quit"));
+    EXPECT_EQ(backend.framesRun(), 1);
+}
+
+class RecordingAds : public eng::AdsListener {
+  public:
+    std::vector<std::string> events;
+    void OnAdLoaded(const std::string& p) override { events.push_back("loaded " + p); }
+    void OnAdFailed(const std::string& p, const std::string&) override {
+        events.push_back("failed " + p);
+    }
+    void OnAdShown(const std::string& p) override { events.push_back("shown " + p); }
+    void OnAdReward(const std::string& p) override { events.push_back("reward " + p); }
+    void OnAdClosed(const std::string& p) override { events.push_back("closed " + p); }
+};
+
+TEST_F(DriverTest, AdsCommandsDriveTheScriptedSdk) {
+    Load(kPathScene);
+    RecordingAds listener;
+    eng::AdsSdk& sdk = eng::AdsSdk::Current();
+    ASSERT_EQ(&sdk, &backend.ads());
+    sdk.SetListener(&listener);
+    sdk.Load(eng::AdKind::RewardedVideo, "video");
+    auto out = Run("ads reward\nads ready\n");
+    EXPECT_THAT(out, ElementsAre("error: line 1: ads: no advertisement is showing"));
+    EXPECT_TRUE(sdk.IsReady("video"));
+    sdk.Show(eng::AdKind::RewardedVideo, "video");
+    EXPECT_TRUE(Run("ads reward\nads close\nads unready\n").empty());
+    EXPECT_FALSE(sdk.IsReady("video"));
+    sdk.Load(eng::AdKind::RewardedVideo, "video");
+    EXPECT_TRUE(Run("ads fail\n").empty());
+    EXPECT_THAT(listener.events, ElementsAre("loaded video", "shown video", "reward video",
+                                             "closed video", "failed video"));
+    sdk.SetListener(nullptr);
+}
+
+TEST_F(DriverTest, ScreenshotAndPlayerUseTheRegisteredHooks) {
+    Load(kPathScene);
+    auto out = Run("screenshot shot.png\nplayer\n");
+    EXPECT_THAT(
+        out,
+        ElementsAre(
+            "error: line 1: screenshot: no renderer is registered yet, so nothing can be drawn",
+            "error: line 2: player: the game has registered no player state yet"));
+
+    std::vector<std::string> shots;
+    bool drawOk = true;
+    eng::SetScreenshotHandler([&](const std::string& file) {
+        shots.push_back(file);
+        return drawOk;
+    });
+    eng::SetPlayerStateHandler([] {
+        eng::Json j = eng::Json::MakeObject();
+        j.Set("playerCoins", 100);
+        j.Set("note", "two\nlines");
+        return j;
+    });
+    out = Run("screenshot out/a b.png\nplayer\n");
+    drawOk = false;
+    auto failed = Run("screenshot c.png\n");
+    eng::SetScreenshotHandler(nullptr);
+    eng::SetPlayerStateHandler(nullptr);
+
+    EXPECT_THAT(shots, ElementsAre("out/a b.png", "c.png"));
+    EXPECT_THAT(out, ElementsAre("{\"playerCoins\":100,\"note\":\"two\\nlines\"}"));
+    EXPECT_THAT(failed, ElementsAre("error: line 1: screenshot: could not write c.png"));
+}
+
+}  // namespace
