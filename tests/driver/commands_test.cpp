@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -43,7 +44,11 @@ struct ProgramRun {
 
 // Runs the built program with the arguments, standard input from /dev/null.
 ProgramRun RunProgram(const std::string& args) {
-    std::string errFile = std::filesystem::temp_directory_path() / "gatolar-driver-test.err";
+    // ctest runs tests side by side: each run has its own file for standard error.
+    static int runs = 0;
+    std::string errFile =
+        std::filesystem::temp_directory_path() /
+        ("gatolar-driver-test-" + std::to_string(getpid()) + "-" + std::to_string(++runs) + ".err");
     std::string command =
         std::string(GATOLAR_BINARY_DIR) + "/gatolar " + args + " </dev/null 2>" + errFile;
     ProgramRun run;
@@ -90,7 +95,8 @@ TEST(DriverProgram, OptionsAndTheWindowBuild) {
     }
 
     // An empty script is a clean run; the data folder is the one given.
-    std::string dir = std::filesystem::temp_directory_path() / "gatolar-driver-program-data";
+    std::string dir = std::filesystem::temp_directory_path() /
+                      ("gatolar-driver-program-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     ProgramRun ok = RunProgram("--headless --seed 5 --lang Portuguese --data-dir " + dir);
     EXPECT_EQ(ok.status, 0);

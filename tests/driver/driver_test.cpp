@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "driver_fixture.h"
@@ -273,7 +275,8 @@ TEST(HeadlessBackend, DeviceFactsFromOptionsAndATemporaryDataFolder) {
     }
     EXPECT_FALSE(std::filesystem::exists(temporary));
 
-    std::string kept = std::filesystem::temp_directory_path() / "gatolar-driver-test-data";
+    std::string kept = std::filesystem::temp_directory_path() /
+                       ("gatolar-driver-data-" + std::to_string(getpid()));
     std::filesystem::remove_all(kept);
     {
         eng::HeadlessOptions o;
