@@ -3,7 +3,7 @@
 //   frames N            run N frames                seconds S    run S seconds of frames
 //   clock +S | -S       move the device clock       clock ISO    set it (local time); no frame runs
 //   tap PATH            touch at the centre, hit-tested like a finger
-//   tap-at X Y          touch at a point of the 720 x 1280 reference canvas
+//   tap-at X Y          touch at a point of the 720 x 1280 reference canvas, origin bottom-left
 //   press PATH          hold a touch there          release      lift it
 //   click PATH          the same as tap with the mouse
 //   key NAME            left, right, up, down, enter, backspace, escape
@@ -19,6 +19,9 @@
 // "error: line N: ..." and the run goes on. Blank lines and lines starting with "#" are skipped.
 // In the log, a line that starts with "." gets one more "." in front (so only the end reads "."),
 // and line breaks inside a line are written as \n.
+//
+// The program loads the start scene before the first line; no frame has run by then. A script
+// that ends without quit ends the run without the quit event, as when the system kills the app.
 #include <charconv>
 #include <cmath>
 #include <istream>
