@@ -21,7 +21,7 @@
 // and line breaks inside a line are written as \n.
 //
 // The program loads the start scene before the first line; no frame has run by then. A script
-// that ends without quit ends the run without the quit event, as when the system kills the app.
+// that ends without quit gets no quit event: the scene is only torn down (OnDisable, OnDestroy).
 #include <charconv>
 #include <cmath>
 #include <istream>
