@@ -151,7 +151,7 @@ std::optional<std::vector<Object*>> Driver::FindAll(std::string_view text) {
 std::optional<std::string> Driver::Text(std::string_view path) {
     Object* o = Find(path);
     if (!o) return std::nullopt;
-    if (auto* field = o->GetComponent<EditableText>()) return field->text();
+    if (const std::string* own = TextOf(*o)) return *own;
     if (auto* text = o->GetComponentInChildren<eng::Text>()) return text->text;
     Fail(o->Path() + " shows no text");
     return std::nullopt;

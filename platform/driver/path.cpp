@@ -45,13 +45,8 @@ bool HasComponentNamed(const Object& o, std::string_view type) {
 }
 
 bool HasListener(const Object& o, std::string_view label) {
-    for (size_t i = 0; i < o.ComponentCount(); ++i) {
-        const Component* c = o.ComponentAt(i);
-        if (c->IsDestroying()) continue;
-        auto labels = WidgetListenerLabels(*c);
-        if (std::find(labels.begin(), labels.end(), label) != labels.end()) return true;
-    }
-    return false;
+    auto labels = ListenerLabels(o);
+    return std::find(labels.begin(), labels.end(), label) != labels.end();
 }
 
 // The object's own name and its ancestors' end with the path's names.
@@ -179,15 +174,6 @@ std::vector<Object*> ResolveAll(const ObjectPath& path, bool includeInactive) {
         out.push_back(o);
     }
     return out;
-}
-
-std::vector<std::string> WidgetListenerLabels(const Component& component) {
-    if (auto* selectable = dynamic_cast<const Selectable*>(&component))
-        return selectable->ListenerLabels();
-    std::vector<std::string> labels;
-    if (auto* scroll = dynamic_cast<const ScrollView*>(&component))
-        scroll->onValueChanged.AppendLabels(labels);
-    return labels;
 }
 
 }  // namespace eng

@@ -9,7 +9,6 @@
 
 namespace eng {
 
-class Component;
 class Object;
 
 struct ObjectPath {
@@ -39,8 +38,5 @@ Object* ResolvePath(const ObjectPath& path, bool includeInactive, std::string& e
 // Every object the path names, ignoring [k]: each head's child, where it exists (and is active
 // without includeInactive).
 std::vector<Object*> ResolveAll(const ObjectPath& path, bool includeInactive);
-
-// Labels of the click and change listeners of a widget component; empty for other components.
-std::vector<std::string> WidgetListenerLabels(const Component& component);
 
 }  // namespace eng

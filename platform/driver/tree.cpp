@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/driver/path.h"
 #include "platform/json.h"
 #include "platform/object.h"
 #include "platform/widgets.h"
@@ -19,33 +18,17 @@ bool NeedsQuotes(const std::string& name) {
     return false;
 }
 
-// The widget an object is, named by its most telling component.
+// The engine's name for the widget, with the state a test most often asks about.
 std::string Kind(const Object& o, bool& disabled) {
-    disabled = false;
-    std::string graphic;
-    for (size_t i = 0; i < o.ComponentCount(); ++i) {
-        const Component* c = o.ComponentAt(i);
-        if (c->IsDestroying()) continue;
-        if (auto* s = dynamic_cast<const Selectable*>(c)) {
-            disabled = !s->interactable;
-            if (dynamic_cast<const Button*>(c)) return "button";
-            if (auto* t = dynamic_cast<const Toggle*>(c))
-                return t->isOn() ? "toggle:on" : "toggle:off";
-            if (auto* sl = dynamic_cast<const Slider*>(c))
-                return "slider:" + FormatNumber(sl->value());
-            if (dynamic_cast<const EditableText*>(c)) return "input";
-        }
-        if (dynamic_cast<const ScrollView*>(c)) return "scroll";
-        if (graphic.empty() && dynamic_cast<const eng::Text*>(c)) graphic = "text";
-        if (graphic.empty() && dynamic_cast<const Image*>(c)) graphic = "image";
+    std::string kind(WidgetKind(o));
+    auto* selectable = o.GetComponent<Selectable>();
+    disabled = selectable && !selectable->interactable;
+    if (auto* toggle = o.GetComponent<Toggle>()) {
+        kind += toggle->isOn() ? ":on" : ":off";
+    } else if (auto* slider = o.GetComponent<Slider>()) {
+        kind += ":" + FormatNumber(slider->value());
     }
-    return graphic;
-}
-
-const std::string* ShownText(const Object& o) {
-    if (auto* field = o.GetComponent<EditableText>()) return &field->text();
-    if (auto* text = o.GetComponent<eng::Text>()) return &text->text;
-    return nullptr;
+    return kind;
 }
 
 }  // namespace
@@ -69,13 +52,11 @@ std::string TreeLine(const Object& o, int depth) {
         line += o.name();
     }
     if (!o.tag().empty()) line += " #" + o.tag();
-    std::vector<std::string> labels;
     for (size_t i = 0; i < o.ComponentCount(); ++i) {
         const Component* c = o.ComponentAt(i);
         if (c->IsDestroying()) continue;
         line += " @";
         line += c->TypeName();
-        for (std::string& label : WidgetListenerLabels(*c)) labels.push_back(std::move(label));
     }
     Rect r = o.ScreenRect();
     line += " [" + FormatNumber(r.min.x) + " " + FormatNumber(r.min.y) + " " +
@@ -84,8 +65,8 @@ std::string TreeLine(const Object& o, int depth) {
     std::string kind = Kind(o, disabled);
     if (!kind.empty()) line += " " + kind;
     if (disabled) line += " disabled";
-    for (const std::string& label : labels) line += " !" + label;
-    if (const std::string* text = ShownText(o)) {
+    for (const std::string& label : ListenerLabels(o)) line += " !" + label;
+    if (const std::string* text = TextOf(o)) {
         line += ' ';
         Json::DumpString(line, *text);
     }

@@ -6,9 +6,10 @@
 //
 // NAME as it is, or as a JSON string when it is empty, holds a space or starts like another
 // field; X Y the bottom-left corner of its rectangle on the screen and W H its size, in reference
-// pixels; KIND the widget it is (button, toggle:on, toggle:off, slider:VALUE, input, scroll,
-// text, image); disabled for a widget that is not interactable; LABELs of its widget listeners;
-// TEXT (a JSON string) what its text or editable text shows.
+// pixels; KIND the widget it is, as WidgetKind of widgets.h names it (Button, Toggle:on,
+// Toggle:off, Slider:VALUE, EditableText, ScrollView, Text, Image); disabled for a widget that is
+// not interactable; LABELs of its widget listeners; TEXT (a JSON string) what its text or
+// editable text shows.
 #include <string>
 #include <vector>
 

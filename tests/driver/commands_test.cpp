@@ -164,7 +164,7 @@ TEST_F(DriverTest, ReportingCommandsPrintOneLineEach) {
             "log\n");
     EXPECT_THAT(out, ElementsAre("DriverPaths", "\"second\"", "false", "2", "\"  \\\"Mia\\\"Gata\"",
                                  "Other [0 0 720 1280]",
-                                 "  Label @Text [0 0 720 1280] text \"other\"", ".", "."));
+                                 "  Label @Text [0 0 720 1280] Text \"other\"", ".", "."));
 }
 
 TEST_F(DriverTest, LogLinesCannotBeMistakenForTheEnd) {

@@ -157,19 +157,20 @@ TEST_F(DriverTest, TreeLinesCarryWhatATestNeeds) {
     Load(kPathScene);
     auto lines = driver.Tree("Root");
     ASSERT_TRUE(lines) << driver.lastError();
-    EXPECT_THAT(*lines,
-                ElementsAre("Root #Top @Probe [0 0 720 1280]",
-                            "  Row #Item @Image @Button [0 1000 720 100] button !Pick",
-                            "    Label @Text [0 1000 720 100] text \"first\"",
-                            "  Row #Item @Image [0 800 720 100] image",
-                            "    Label @Text [0 800 720 100] text \"second\"",
-                            "  Switch @Image @Toggle [10 400 120 60] toggle:on disabled !SetMusic",
-                            "  \"Name Field\" @Image @EditableText [100 200 400 80] input \"\""));
+    EXPECT_THAT(
+        *lines,
+        ElementsAre("Root #Top @Probe [0 0 720 1280]",
+                    "  Row #Item @Image @Button [0 1000 720 100] Button !Pick",
+                    "    Label @Text [0 1000 720 100] Text \"first\"",
+                    "  Row #Item @Image [0 800 720 100] Image",
+                    "    Label @Text [0 800 720 100] Text \"second\"",
+                    "  Switch @Image @Toggle [10 400 120 60] Toggle:on disabled !SetMusic",
+                    "  \"Name Field\" @Image @EditableText [100 200 400 80] EditableText \"\""));
 
     auto all = driver.Tree();
     ASSERT_TRUE(all);
     EXPECT_EQ(all->size(), lines->size() + 2);
-    EXPECT_EQ(all->back(), "  Label @Text [0 0 720 1280] text \"other\"");
+    EXPECT_EQ(all->back(), "  Label @Text [0 0 720 1280] Text \"other\"");
     EXPECT_FALSE(driver.Tree("Nobody"));
 }
 
