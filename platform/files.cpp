@@ -59,8 +59,9 @@ bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
         return false;
     }
     // Make the rename itself durable.
-    std::string dir = std::filesystem::path(path).parent_path().string();
-    if (dir.empty()) dir = ".";
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (parent.empty()) parent = std::filesystem::current_path();
+    const std::string dir = parent.string();
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
