@@ -1,0 +1,38 @@
+#pragma once
+// The kinds of value a localization key can hold, and the value a lookup yields. A kind is named
+// in the asset by its full type name, so the asset stays readable and a kind can be told apart
+// from a typo.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/assets.h"
+
+namespace Quillane {
+
+// A sound asset by resource path; the engine has no sound asset type of its own.
+struct SoundClip {
+    std::string path;
+    bool operator==(const SoundClip&) const = default;
+};
+
+enum class ValueKind { None, Text, Picture, Sound };
+
+inline constexpr std::string_view kTextTypeName = "std::string";
+inline constexpr std::string_view kPictureTypeName = "eng::Sprite";
+inline constexpr std::string_view kSoundTypeName = "Quillane::SoundClip";
+
+// A text, a picture or a sound; a lookup that finds nothing yields std::nullopt instead.
+using LocalizedValue = std::variant<std::string, eng::Sprite, SoundClip>;
+
+// "" for ValueKind::None.
+std::string_view FullTypeName(ValueKind kind);
+// ValueKind::None for an empty or unknown name.
+ValueKind KindFromTypeName(std::string_view fullTypeName);
+ValueKind KindOf(const LocalizedValue& value);
+inline bool IsAssetKind(ValueKind kind) {
+    return kind == ValueKind::Picture || kind == ValueKind::Sound;
+}
+
+}  // namespace Quillane
