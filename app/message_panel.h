@@ -1,0 +1,17 @@
+#pragma once
+// The message pop-up panel that every scene showing messages includes (send_text_message.h).
+// Build it last under the scene's canvas, so it is drawn above every other screen:
+//
+//   Canvas
+//     MessageSystem              SendTextMessage (always active: it polls the requests)
+//     MessagePanel               messageMenu: a centred card 560 px wide, inactive until a message
+//       Blocker                  an invisible full-screen hit area, so the closing tap presses
+//                                nothing below the message
+//       DefaultMessage           the system message
+//         CMText
+//       CoinsMessage             the reward message, on a card of its own colour
+//         CMText, CMCoin, CMCoinValue
+#include "app/send_text_message.h"
+#include "platform/object.h"
+
+SendTextMessage* BuildMessagePanel(eng::Object* canvas);
