@@ -1,5 +1,6 @@
 #include "localization/localize.h"
 
+#include "core/reflection_helper.h"
 #include "localization/localization_manager.h"
 #include "localization/target_fields.h"
 #include "platform/log.h"
@@ -7,12 +8,25 @@
 
 namespace Quillane {
 
+namespace {
+
+// The element of the named kind on the object, or nullptr when the kind does not resolve or the
+// object has none.
+eng::Component* ElementOn(const eng::Object& object, std::string_view componentTypeName) {
+    const ReflectionHelper::Type* type = ReflectionHelper::GetType(componentTypeName);
+    if (!type || !type->findOn) return nullptr;
+    return type->findOn(object);
+}
+
+}  // namespace
+
 TargetFieldInfo TargetFieldInfo::Text() {
-    return {"text", std::string(kTextTypeName), std::string(TargetFields::kText)};
+    return {"text", FullTypeName(ValueKind::Text), ReflectionHelper::FullName(typeid(eng::Text))};
 }
 
 TargetFieldInfo TargetFieldInfo::Image() {
-    return {"sprite", std::string(kPictureTypeName), std::string(TargetFields::kImage)};
+    return {"sprite", FullTypeName(ValueKind::Picture),
+            ReflectionHelper::FullName(typeid(eng::Image))};
 }
 
 std::string StringParameter::ReplaceByStringParameters(
@@ -43,15 +57,14 @@ LocalizationKey* Localize::Key() const {
 void Localize::ApplyLocalization() {
     const LocalizationKey* key = Key();
     if (!key) return;
-    const TargetComponent* kind = TargetFields::Find(targetField.component);
-    if (!kind) return;
-    eng::Component* element = kind->find(object());
+    eng::Component* element = ElementOn(object(), targetField.component);
     if (!element) return;
     std::optional<LocalizedValue> value = key->GetTranslation();
     if (!value) return;
     if (auto* text = std::get_if<std::string>(&*value))
         *text = StringParameter::ReplaceByStringParameters(std::move(*text), stringParameters);
-    if (const TargetProperty* property = kind->Property(targetField.name))
+    if (const TargetProperty* property =
+            TargetFields::Find(targetField.component, targetField.name))
         property->set(*element, *value);
 }
 
@@ -82,10 +95,9 @@ void Localize::SetStringParameter(std::string_view name, std::string value) {
 
 bool Localize::IsValidTargetField(const TargetFieldInfo& target) const {
     if (target.component.empty()) return false;
-    const TargetComponent* kind = TargetFields::Find(target.component);
-    if (!kind || KindFromTypeName(target.type) == ValueKind::None) return false;
-    if (!kind->find(object())) return false;
-    return kind->Property(target.name) != nullptr;
+    if (!ReflectionHelper::GetType(target.type)) return false;
+    if (!ElementOn(object(), target.component)) return false;
+    return TargetFields::Find(target.component, target.name) != nullptr;
 }
 
 void Localize::OnEnable() {

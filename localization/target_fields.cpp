@@ -1,16 +1,14 @@
 #include "localization/target_fields.h"
 
+#include <map>
+
+#include "core/reflection_helper.h"
 #include "platform/widgets.h"
 
 namespace Quillane {
 namespace {
 
-template <class W>
-eng::Component* FindOn(const eng::Object& o) {
-    return o.GetComponent<W>();
-}
-
-// A property of widget W that takes a value of type V through its member `field`.
+// A property of widget W held in its member `field` of type V.
 template <class W, class V>
 TargetProperty Field(std::string name, V W::*field) {
     TargetProperty p;
@@ -22,15 +20,14 @@ TargetProperty Field(std::string name, V W::*field) {
     return p;
 }
 
-std::vector<TargetComponent>& Registry() {
-    static std::vector<TargetComponent> registry = [] {
-        std::vector<TargetComponent> r;
-        r.push_back({std::string(TargetFields::kText),
-                     FindOn<eng::Text>,
-                     {Field("text", &eng::Text::text), Field("font", &eng::Text::font)}});
-        r.push_back({std::string(TargetFields::kImage),
-                     FindOn<eng::Image>,
-                     {Field("sprite", &eng::Image::sprite)}});
+using Properties = std::map<std::string, std::vector<TargetProperty>, std::less<>>;
+
+Properties& Registry() {
+    static Properties registry = [] {
+        Properties r;
+        r[ReflectionHelper::FullName(typeid(eng::Text))] = {Field("text", &eng::Text::text),
+                                                            Field("font", &eng::Text::font)};
+        r[ReflectionHelper::FullName(typeid(eng::Image))] = {Field("sprite", &eng::Image::sprite)};
         return r;
     }();
     return registry;
@@ -38,26 +35,25 @@ std::vector<TargetComponent>& Registry() {
 
 }  // namespace
 
-const TargetProperty* TargetComponent::Property(std::string_view propertyName) const {
-    for (const TargetProperty& p : properties)
-        if (p.name == propertyName) return &p;
+const TargetProperty* TargetFields::Find(std::string_view componentTypeName,
+                                         std::string_view name) {
+    auto& r = Registry();
+    auto it = r.find(componentTypeName);
+    if (it == r.end()) return nullptr;
+    for (const TargetProperty& p : it->second)
+        if (p.name == name) return &p;
     return nullptr;
 }
 
-const TargetComponent* TargetFields::Find(std::string_view fullTypeName) {
-    for (const TargetComponent& c : Registry())
-        if (c.fullTypeName == fullTypeName) return &c;
-    return nullptr;
-}
-
-void TargetFields::Register(TargetComponent component) {
-    for (TargetComponent& c : Registry()) {
-        if (c.fullTypeName == component.fullTypeName) {
-            c = std::move(component);
+void TargetFields::Register(std::string_view componentTypeName, TargetProperty property) {
+    auto& list = Registry()[std::string(componentTypeName)];
+    for (TargetProperty& p : list) {
+        if (p.name == property.name) {
+            p = std::move(property);
             return;
         }
     }
-    Registry().push_back(std::move(component));
+    list.push_back(std::move(property));
 }
 
 }  // namespace Quillane

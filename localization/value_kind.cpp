@@ -1,19 +1,27 @@
 #include "localization/value_kind.h"
 
-namespace Quillane {
+#include <array>
 
-std::string_view FullTypeName(ValueKind kind) {
-    switch (kind) {
-        case ValueKind::Text:
-            return kTextTypeName;
-        case ValueKind::Picture:
-            return kPictureTypeName;
-        case ValueKind::Sound:
-            return kSoundTypeName;
-        case ValueKind::None:
-            break;
-    }
-    return {};
+#include "core/reflection_helper.h"
+
+namespace Quillane {
+namespace {
+
+const std::array<std::string, 4>& Names() {
+    static const std::array<std::string, 4> names = [] {
+        // Bindings resolve the sound kind by name like the others.
+        ReflectionHelper::Register<SoundClip>();
+        return std::array<std::string, 4>{"", ReflectionHelper::FullName(typeid(std::string)),
+                                          ReflectionHelper::FullName(typeid(eng::Sprite)),
+                                          ReflectionHelper::FullName(typeid(SoundClip))};
+    }();
+    return names;
+}
+
+}  // namespace
+
+const std::string& FullTypeName(ValueKind kind) {
+    return Names()[static_cast<size_t>(kind)];
 }
 
 ValueKind KindFromTypeName(std::string_view fullTypeName) {

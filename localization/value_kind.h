@@ -1,7 +1,7 @@
 #pragma once
 // The kinds of value a localization key can hold, and the value a lookup yields. A kind is named
-// in the asset by its full type name, so the asset stays readable and a kind can be told apart
-// from a typo.
+// in the asset by the full type name of its value, as ReflectionHelper spells it ("std::string",
+// "eng::Sprite", "Quillane::SoundClip").
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,15 +19,11 @@ struct SoundClip {
 
 enum class ValueKind { None, Text, Picture, Sound };
 
-inline constexpr std::string_view kTextTypeName = "std::string";
-inline constexpr std::string_view kPictureTypeName = "eng::Sprite";
-inline constexpr std::string_view kSoundTypeName = "Quillane::SoundClip";
-
 // A text, a picture or a sound; a lookup that finds nothing yields std::nullopt instead.
 using LocalizedValue = std::variant<std::string, eng::Sprite, SoundClip>;
 
 // "" for ValueKind::None.
-std::string_view FullTypeName(ValueKind kind);
+const std::string& FullTypeName(ValueKind kind);
 // ValueKind::None for an empty or unknown name.
 ValueKind KindFromTypeName(std::string_view fullTypeName);
 ValueKind KindOf(const LocalizedValue& value);
