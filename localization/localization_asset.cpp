@@ -129,4 +129,46 @@ std::unique_ptr<LocalizationManager> ParseLocalizationAsset(std::string_view jso
     }
 }
 
+namespace {
+
+std::string Quoted(std::string_view s) {
+    std::string out;
+    Json::DumpString(out, s);
+    return out;
+}
+
+std::string LanguageText(const Language& l) {
+    return "{\"languageName\": " + Quoted(l.languageName.value_or("")) +
+           ", \"code\": " + Quoted(l.code.value_or("")) + "}";
+}
+
+}  // namespace
+
+std::string WriteLocalizationAsset(const LocalizationManager& store) {
+    std::string out = "{\n  \"StartWithDeviceLanguage\": ";
+    out += store.StartWithDeviceLanguage ? "true" : "false";
+    out += ",\n  \"languages\": [";
+    for (size_t i = 0; i < store.languages.size(); ++i)
+        out += (i ? ",\n    " : "\n    ") + LanguageText(store.languages[i]);
+    out += store.languages.empty() ? "],\n" : "\n  ],\n";
+    if (store.defaultLanguage.IsValid())
+        out += "  \"defaultLanguage\": " + LanguageText(store.defaultLanguage) + ",\n";
+    out += "  \"localizationKeys\": [";
+    for (size_t i = 0; i < store.localizationKeys.size(); ++i) {
+        const LocalizationKey& k = store.localizationKeys[i];
+        out += i ? ",\n    " : "\n    ";
+        out += "{\"name\": " + Quoted(k.name) + ", \"uId\": " + Quoted(k.uId) +
+               ", \"type\": " + Quoted(k.type) + ",\n     \"translations\": {";
+        bool text = k.Type() == ValueKind::Text;
+        for (size_t j = 0; j < k.translations.size(); ++j) {
+            const Translation& t = k.translations[j];
+            out += (j ? ", " : "") + Quoted(t.languageCode) + ": " +
+                   Quoted(text ? t.valueString : t.valueObject);
+        }
+        out += "}}";
+    }
+    out += store.localizationKeys.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    return out;
+}
+
 }  // namespace Quillane

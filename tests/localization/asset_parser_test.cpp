@@ -131,3 +131,25 @@ TEST(AssetParser, ReadsEveryField) {
     EXPECT_EQ(t.valueObject, "Sprites/Flag/US");
     EXPECT_EQ(t.type, "eng::Sprite");
 }
+
+TEST(AssetParser, WhatIsWrittenReadsBackTheSame) {
+    auto store = ParseLocalizationAsset(loc_test::kSmallStore);
+    ASSERT_NE(store, nullptr);
+    store->defaultLanguage = Quillane::Language("English", "en");
+    store->StartWithDeviceLanguage = true;
+    store->localizationKeys[0].translations[0].valueString = "quote \" slash \\ line\n";
+    const std::string written = Quillane::WriteLocalizationAsset(*store);
+    auto again = ParseLocalizationAsset(written);
+    ASSERT_NE(again, nullptr) << written;
+    EXPECT_EQ(Quillane::WriteLocalizationAsset(*again), written);
+    EXPECT_TRUE(again->StartWithDeviceLanguage);
+    EXPECT_EQ(again->defaultLanguage.code, "en");
+    EXPECT_EQ(again->localizationKeys[0].translations[0].valueString, "quote \" slash \\ line\n");
+    EXPECT_EQ(again->localizationKeys[2].translations[1].valueObject, "Sprites/Flag/US");
+    EXPECT_EQ(Quillane::WriteLocalizationAsset(Quillane::LocalizationManager()),
+              "{\n  \"StartWithDeviceLanguage\": false,\n  \"languages\": [],\n"
+              "  \"localizationKeys\": []\n}\n");
+    EXPECT_NE(
+        ParseLocalizationAsset(Quillane::WriteLocalizationAsset(Quillane::LocalizationManager())),
+        nullptr);
+}

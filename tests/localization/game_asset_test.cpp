@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "localization/localization_asset.h"
 #include "localization/localization_manager.h"
 #include "platform/assets.h"
 #include "platform/log.h"
@@ -215,4 +216,14 @@ TEST_F(GameAsset, EveryKeyTheGameAsksForIsThere) {
     const auto inSources = KeysInSources();
     for (const auto& [name, where] : inSources)
         EXPECT_TRUE(HasBothTexts(name)) << name << " (" << where << ")";
+}
+
+TEST_F(GameAsset, TheFileKeepsTheLayoutTheWriterGives) {
+    const std::string path = std::string(GATOLAR_ASSETS_DIR) + "/Quillane/LocalizationManager.json";
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto store = Quillane::ParseLocalizationAsset(text.str());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(Quillane::WriteLocalizationAsset(*store), text.str());
 }
