@@ -65,8 +65,8 @@ SendTextMessage* BuildMessagePanel(eng::Object* canvas) {
     eng::Object* coin = eng::Object::Create("CMCoin", coins);
     coin->layout.anchoredPosition = {-72, -44};
     coin->layout.size = {128, 128};
+    // Its picture is chosen when a reward message opens.
     auto* coinPicture = coin->AddComponent<eng::Image>();
-    coinPicture->sprite = eng::Assets::LoadSprite(SendTextMessage::kCoinPicture);
     coinPicture->preserveAspect = true;
     coinPicture->raycastTarget = false;
 
