@@ -1,0 +1,7 @@
+#include "draw/catalog.h"
+
+namespace art {
+
+void addCardFrames(Catalog&) {}
+
+}  // namespace art

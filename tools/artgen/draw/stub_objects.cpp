@@ -1,0 +1,7 @@
+#include "draw/catalog.h"
+
+namespace art {
+
+void addObjects(Catalog&) {}
+
+}  // namespace art
