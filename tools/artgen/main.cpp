@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr,
                      "usage: artgen OUT_DIR [--only PREFIX] | --check ASSETS_DIR | "
                      "--contact-sheet OUT.png [--assets DIR] [--only PREFIX] [--cell PX] "
-                     "[--columns N]\n");
+                     "[--columns N] [--dress]\n");
         return 2;
     }
     if (args[0] == "--check") {
@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
         o.onlyPrefix = value("--only", "");
         o.cell = std::stoi(value("--cell", "150"));
         o.columns = std::stoi(value("--columns", "10"));
+        for (const auto& a : args) o.dress = o.dress || a == "--dress";
         return artgen::contactSheet(args[1], o) ? 0 : 1;
     }
     return generate(args[0], value("--only", ""));

@@ -125,6 +125,21 @@ bool contactSheet(const std::string& outPng, const SheetOptions& o) {
                 SDL_FillRect(sheet, &r, SDL_MapRGBA(sheet->format, dark ? 0xD8 : 0xE8, dark ? 0xD8 : 0xE8, dark ? 0xDC : 0xEC, 255));
             }
         std::string file = o.assetsDir + "/" + listed[i].path + ".svg";
+        const std::string& path = listed[i].path;
+        if (o.dress && path.rfind("Roupas/", 0) == 0 && path.rfind("Roupas/Icones/", 0) != 0) {
+            bool asleep = path.size() > 2 && path.compare(path.size() - 2, 2, "SL") == 0;
+            std::string n = std::to_string(i % 8 + 1);
+            std::string cat = o.assetsDir + (asleep ? "/CatHelpers/CatSleep/catSleep" : "/CatHelpers/cathelper") + n + ".svg";
+            SDL_RWops* rw = SDL_RWFromFile(cat.c_str(), "rb");
+            SDL_Surface* base = rw ? toRgba(IMG_LoadSizedSVG_RW(rw, o.cell, o.cell)) : nullptr;
+            if (rw) SDL_RWclose(rw);
+            if (base) {
+                SDL_SetSurfaceBlendMode(base, SDL_BLENDMODE_BLEND);
+                SDL_Rect dst{x0, y0, base->w, base->h};
+                SDL_BlitSurface(base, nullptr, sheet, &dst);
+                SDL_FreeSurface(base);
+            }
+        }
         SDL_Surface* nat = IMG_Load(file.c_str());
         if (nat) {
             double k = std::min(static_cast<double>(o.cell) / nat->w, static_cast<double>(o.cell) / nat->h);

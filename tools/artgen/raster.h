@@ -10,6 +10,7 @@ struct SheetOptions {
     std::string onlyPrefix;  // empty: every listed picture
     int cell = 150;          // size of a picture's square in the sheet
     int columns = 10;
+    bool dress = false;  // draw worn clothes over a cat, to see that they sit right
 };
 
 // Returns the number of failures; prints one line per failure and a summary line.

@@ -65,8 +65,10 @@ void drawCatHead(Svg& svg, const Coat& c);
 // The tail's path of the standing and the sleeping cat, for clothes tied to it.
 std::string standingTailPath(double swing = 0);
 std::string sleepingTailPath();
-inline constexpr P kStandTailKnot{214, 178};
-inline constexpr P kSleepTailKnot{206, 238};
+inline constexpr P kStandTailKnot{212, 186};
+inline constexpr double kStandTailAngle = 160;
+inline constexpr P kSleepTailKnot{228, 227};
+inline constexpr double kSleepTailAngle = 32;
 
 // Garment areas (body outline less the head and the parts in front), in canvas coordinates.
 Poly standingTorso();
