@@ -394,7 +394,7 @@ const std::map<std::string, std::function<void(Svg&, const std::string&)>>& head
         {"knight", [](Svg& s, const std::string& c) {
              std::string col = c.empty() ? "#C48A5A" : c;
              s.path(Path().M(-68, -8).C(-74, -100, 74, -100, 68, -8).L(50, -20).Q(0, -44, -50, -20).Z(), inked(col));
-             s.path(Path().M(0, -92).L(-10, -130).L(20, -104).Z(), inked(lighter(col, 0.2), 4));
+             s.path(Path().M(-8, -72).L(-14, -112).L(16, -76).Z(), inked(lighter(col, 0.2), 4));
              s.path(Path().M(-44, -62).Q(-24, -80, 4, -80), stroked(pal::kWhite, 5, 0.45));
          }},
         {"ranger", [](Svg& s, const std::string& c) {
@@ -1305,6 +1305,16 @@ void drawGarb(Svg& svg, const std::string& key, const std::string& c1, const std
     svg.path(closedPath(area), inked("none"));
 }
 
+void drawPropAt(Svg& svg, const std::string& key, P at, double angle) {
+    std::string name;
+    std::string colour = colourArg(key, name);
+    auto it = propTable().find(name);
+    if (it == propTable().end()) throw std::runtime_error("unknown prop: " + name);
+    svg.push(translate(at.x, at.y) + " " + rotate(angle));
+    it->second.draw(svg, colour);
+    svg.pop();
+}
+
 Face faceFor(const std::string& key) {
     static const std::map<std::string, Face> faces = {
         {"open", {Eyes::Open, Mouth::Smile, true, true, ""}},
@@ -1323,6 +1333,8 @@ Face faceFor(const std::string& key) {
         {"blue", {Eyes::Open, Mouth::Flat, false, true, "#3FA7F0"}},
         {"glow", {Eyes::Angry, Mouth::Fangs, false, true, "#F9D25B"}},
         {"none", {Eyes::Shades, Mouth::Flat, false, false, ""}},
+        {"hurt", {Eyes::Squeeze, Mouth::O, false, true, ""}},
+        {"dead", {Eyes::Cross, Mouth::O, false, true, ""}},
     };
     auto it = faces.find(key);
     if (it == faces.end()) throw std::runtime_error("unknown face: " + key);

@@ -18,5 +18,7 @@ void drawGarb(Svg& svg, const std::string& key, const std::string& c1, const std
 // Draws the arms, the prop and the paws; the cat's coat colours the arms.
 void drawHeld(Svg& svg, const std::string& key, const Coat& coat);
 Face faceFor(const std::string& key);
+// One prop on its own, its grip at `at`, turned by `angle` degrees (0: as held up).
+void drawPropAt(Svg& svg, const std::string& key, P at, double angle);
 
 }  // namespace art

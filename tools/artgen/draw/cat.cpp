@@ -130,6 +130,14 @@ void eye(Svg& svg, double x, double y, Eyes e, const std::string& colour, bool r
         }
         case Eyes::Shades:
             return;  // drawn across both eyes by the caller
+        case Eyes::Cross:
+            svg.path(Path().M(x - 8, y - 8).L(x + 8, y + 8).M(x + 8, y - 8).L(x - 8, y + 8), line);
+            return;
+        case Eyes::Squeeze: {
+            double m = right ? -1 : 1;
+            svg.path(Path().M(x - 9 * m, y - 8).L(x + 7 * m, y).L(x - 9 * m, y + 8), line);
+            return;
+        }
         default:
             break;
     }

@@ -20,7 +20,7 @@ struct Coat {
 // Coats 1 to 8: ginger, black, white, grey, calico, siamese, tuxedo, tabby.
 const Coat& coat(int number);
 
-enum class Eyes { Open, Happy, Closed, Wink, Angry, Surprised, Star, Shades };
+enum class Eyes { Open, Happy, Closed, Wink, Angry, Surprised, Star, Shades, Cross, Squeeze };
 enum class Mouth { Smile, Open, Flat, O, Fangs, Grin };
 
 struct Face {

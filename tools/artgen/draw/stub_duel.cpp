@@ -1,7 +1,0 @@
-#include "draw/catalog.h"
-
-namespace art {
-
-void addDuel(Catalog&) {}
-
-}  // namespace art

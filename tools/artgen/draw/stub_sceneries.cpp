@@ -1,7 +1,0 @@
-#include "draw/catalog.h"
-
-namespace art {
-
-void addSceneries(Catalog&) {}
-
-}  // namespace art
