@@ -48,8 +48,8 @@ int generate(const fs::path& outDir, const std::string& only) {
             ++removed;
         }
     }
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count();
+    double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("artgen: wrote %zu pictures to %s in %.0f ms%s\n", written.size(), outDir.c_str(),
                 ms, removed ? (", removed " + std::to_string(removed) + " stale").c_str() : "");
     return 0;

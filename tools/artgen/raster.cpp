@@ -53,19 +53,15 @@ SDL_Surface* toRgba(SDL_Surface* s) {
     return c;
 }
 
-bool anyVisible(SDL_Surface* s) {
+// Counts pixels that are fully transparent and pixels that show something.
+void alphaCounts(SDL_Surface* s, long& clear, long& visible) {
+    clear = visible = 0;
     SDL_LockSurface(s);
-    bool seen = false;
-    for (int y = 0; y < s->h && !seen; ++y) {
+    for (int y = 0; y < s->h; ++y) {
         const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < s->w; ++x)
-            if (row[x * 4 + 3] != 0) {
-                seen = true;
-                break;
-            }
+        for (int x = 0; x < s->w; ++x) (row[x * 4 + 3] == 0 ? clear : visible)++;
     }
     SDL_UnlockSurface(s);
-    return seen;
 }
 
 }  // namespace
@@ -83,8 +79,15 @@ int checkPictures(const std::string& assetsDir) {
             ++failures;
             continue;
         }
-        if (s->w <= 0 || s->h <= 0 || !anyVisible(s)) {
-            std::printf("FAIL %s: empty or fully transparent (%dx%d)\n", l.path.c_str(), s->w, s->h);
+        long clear = 0, visible = 0;
+        alphaCounts(s, clear, visible);
+        if (s->w <= 0 || s->h <= 0 || visible == 0) {
+            std::printf("FAIL %s: empty or fully transparent (%dx%d)\n", l.path.c_str(), s->w,
+                        s->h);
+            ++failures;
+        } else if (clear == 0 && l.path.rfind("Sprites/Scenery/", 0) != 0) {
+            // Only sceneries fill their whole rectangle; everything else is cut out.
+            std::printf("FAIL %s: no transparent pixel\n", l.path.c_str());
             ++failures;
         }
         bytes += 4.0 * s->w * s->h;
@@ -113,7 +116,8 @@ bool contactSheet(const std::string& outPng, const SheetOptions& o) {
     const int cw = o.cell + 2 * pad, ch = o.cell + label + 2 * pad;
     const int cols = std::min<int>(o.columns, static_cast<int>(listed.size()));
     const int rows = static_cast<int>((listed.size() + cols - 1) / cols);
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, cols * cw, rows * ch, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* sheet =
+        SDL_CreateRGBSurfaceWithFormat(0, cols * cw, rows * ch, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 0xF4, 0xEE, 0xE4, 255));
     for (size_t i = 0; i < listed.size(); ++i) {
         int x0 = static_cast<int>(i % cols) * cw + pad, y0 = static_cast<int>(i / cols) * ch + pad;
@@ -122,14 +126,18 @@ bool contactSheet(const std::string& outPng, const SheetOptions& o) {
             for (int cx = 0; cx < o.cell; cx += 10) {
                 SDL_Rect r{x0 + cx, y0 + cy, std::min(10, o.cell - cx), std::min(10, o.cell - cy)};
                 bool dark = ((cx / 10) + (cy / 10)) % 2;
-                SDL_FillRect(sheet, &r, SDL_MapRGBA(sheet->format, dark ? 0xD8 : 0xE8, dark ? 0xD8 : 0xE8, dark ? 0xDC : 0xEC, 255));
+                SDL_FillRect(sheet, &r,
+                             SDL_MapRGBA(sheet->format, dark ? 0xD8 : 0xE8, dark ? 0xD8 : 0xE8,
+                                         dark ? 0xDC : 0xEC, 255));
             }
         std::string file = o.assetsDir + "/" + listed[i].path + ".svg";
         const std::string& path = listed[i].path;
         if (o.dress && path.rfind("Roupas/", 0) == 0 && path.rfind("Roupas/Icones/", 0) != 0) {
             bool asleep = path.size() > 2 && path.compare(path.size() - 2, 2, "SL") == 0;
             std::string n = std::to_string(i % 8 + 1);
-            std::string cat = o.assetsDir + (asleep ? "/CatHelpers/CatSleep/catSleep" : "/CatHelpers/cathelper") + n + ".svg";
+            std::string cat = o.assetsDir +
+                              (asleep ? "/CatHelpers/CatSleep/catSleep" : "/CatHelpers/cathelper") +
+                              n + ".svg";
             SDL_RWops* rw = SDL_RWFromFile(cat.c_str(), "rb");
             SDL_Surface* base = rw ? toRgba(IMG_LoadSizedSVG_RW(rw, o.cell, o.cell)) : nullptr;
             if (rw) SDL_RWclose(rw);
@@ -142,17 +150,36 @@ bool contactSheet(const std::string& outPng, const SheetOptions& o) {
         }
         SDL_Surface* nat = IMG_Load(file.c_str());
         if (nat) {
-            double k = std::min(static_cast<double>(o.cell) / nat->w, static_cast<double>(o.cell) / nat->h);
-            int w = std::max(1, static_cast<int>(nat->w * k)), h = std::max(1, static_cast<int>(nat->h * k));
+            double k = std::min(static_cast<double>(o.cell) / nat->w,
+                                static_cast<double>(o.cell) / nat->h);
+            int w = std::max(1, static_cast<int>(nat->w * k)),
+                h = std::max(1, static_cast<int>(nat->h * k));
             SDL_FreeSurface(nat);
             SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
             SDL_Surface* pic = toRgba(IMG_LoadSizedSVG_RW(rw, w, h));
             SDL_RWclose(rw);
             if (pic) {
                 SDL_SetSurfaceBlendMode(pic, SDL_BLENDMODE_BLEND);
-                SDL_Rect dst{x0 + (o.cell - pic->w) / 2, y0 + (o.cell - pic->h) / 2, pic->w, pic->h};
+                SDL_Rect dst{x0 + (o.cell - pic->w) / 2, y0 + (o.cell - pic->h) / 2, pic->w,
+                             pic->h};
                 SDL_BlitSurface(pic, nullptr, sheet, &dst);
                 SDL_FreeSurface(pic);
+                // With --dress a card picture gets the frame the game lays over it.
+                if (o.dress && path.rfind("CardsSprites/", 0) == 0) {
+                    bool legend = path.rfind("CardsSprites/140", 0) == 0 ||
+                                  path == "CardsSprites/99014" || path == "CardsSprites/09089" ||
+                                  path == "CardsSprites/14159";
+                    std::string frame = o.assetsDir + (legend ? "/CardsFrames/CardFrameV2Legend.svg"
+                                                              : "/CardsFrames/CardFrameV2.svg");
+                    SDL_RWops* fr = SDL_RWFromFile(frame.c_str(), "rb");
+                    SDL_Surface* f = fr ? toRgba(IMG_LoadSizedSVG_RW(fr, w, h)) : nullptr;
+                    if (fr) SDL_RWclose(fr);
+                    if (f) {
+                        SDL_SetSurfaceBlendMode(f, SDL_BLENDMODE_BLEND);
+                        SDL_BlitSurface(f, nullptr, sheet, &dst);
+                        SDL_FreeSurface(f);
+                    }
+                }
             }
         } else {
             SDL_Rect r{x0, y0, o.cell, o.cell};
@@ -166,7 +193,8 @@ bool contactSheet(const std::string& outPng, const SheetOptions& o) {
                                     name.substr(slash == std::string::npos ? 0 : slash + 1)};
             for (int li = 0; li < 2; ++li) {
                 if (lines[li].empty()) continue;
-                SDL_Surface* t = TTF_RenderUTF8_Blended(font, lines[li].c_str(), SDL_Color{0x3D, 0x2C, 0x29, 255});
+                SDL_Surface* t = TTF_RenderUTF8_Blended(font, lines[li].c_str(),
+                                                        SDL_Color{0x3D, 0x2C, 0x29, 255});
                 if (!t) continue;
                 SDL_Rect src{0, 0, std::min(t->w, o.cell), t->h};
                 SDL_Rect dst{x0, y0 + o.cell + 1 + li * 13, src.w, src.h};

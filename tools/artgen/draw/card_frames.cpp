@@ -26,11 +26,13 @@ void namePlate(Svg& svg, const std::string& colour, const std::string& edge) {
 
 std::string cardFrame(bool legend) {
     Svg svg(kCardW, kCardH, kCardVbW, kCardVbH);
-    std::string colour = legend ? pal::kGold : pal::kSheet, edge = legend ? pal::kGoldEdge : pal::kInk;
+    std::string colour = legend ? pal::kGold : pal::kSheet,
+                edge = legend ? pal::kGoldEdge : pal::kInk;
     frameBorder(svg, colour, edge);
     namePlate(svg, legend ? "#FFF3D1" : pal::kSheet, edge);
     for (double x : {20.0, 180.0})
-        for (double y : {20.0, 196.0}) svg.circle(x, y, 5, inked(legend ? pal::kWhite : pal::kPrimary, 3));
+        for (double y : {20.0, 196.0})
+            svg.circle(x, y, 5, inked(legend ? pal::kWhite : pal::kPrimary, 3));
     if (legend) {
         Poly star;
         for (int i = 0; i < 10; ++i) {
@@ -44,7 +46,8 @@ std::string cardFrame(bool legend) {
 
 // A whole card face for the cards that hide or replace the picture.
 void cardFace(Svg& svg, const std::string& top, const std::string& bottom) {
-    svg.rect(0, 0, kCardVbW, kCardVbH, 14, filled(svg.linear(0, 0, 0, 300, {{0, top}, {1, bottom}})));
+    svg.rect(0, 0, kCardVbW, kCardVbH, 14,
+             filled(svg.linear(0, 0, 0, 300, {{0, top}, {1, bottom}})));
 }
 
 std::string cardBlack() {
@@ -61,7 +64,12 @@ std::string cardBlack() {
     drawStandingBody(svg, shadow);
     drawHead(svg, shadow, Face{Eyes::Closed, Mouth::Flat, false, false, ""}, kStandHead);
     s->pop();
-    svg.path(Path().M(80, 76).C(80, 50, 120, 50, 120, 76).C(120, 94, 100, 94, 100, 112).M(100, 132).L(100, 134),
+    svg.path(Path()
+                 .M(80, 76)
+                 .C(80, 50, 120, 50, 120, 76)
+                 .C(120, 94, 100, 94, 100, 112)
+                 .M(100, 132)
+                 .L(100, 134),
              stroked(pal::kSheet, 12, 0.9));
     frameBorder(svg, "#5D5476", pal::kInk);
     namePlate(svg, "#5D5476", pal::kInk);
@@ -79,8 +87,10 @@ std::string cardChain() {
         svg.path(Path().M(100 - 110 * m, 20).L(100 + 110 * m, 280).str(), link);
     }
     // The padlock; its body leaves room for the group number the game writes on it.
-    svg.path(Path().M(70, 128).L(70, 104).C(70, 70, 130, 70, 130, 104).L(130, 128), stroked(pal::kInk, 18));
-    svg.path(Path().M(70, 128).L(70, 104).C(70, 70, 130, 70, 130, 104).L(130, 128), stroked("#C9CDD6", 9));
+    svg.path(Path().M(70, 128).L(70, 104).C(70, 70, 130, 70, 130, 104).L(130, 128),
+             stroked(pal::kInk, 18));
+    svg.path(Path().M(70, 128).L(70, 104).C(70, 70, 130, 70, 130, 104).L(130, 128),
+             stroked("#C9CDD6", 9));
     svg.rect(52, 122, 96, 84, 16, inked(pal::kCoin));
     svg.circle(100, 164, 28, filled(pal::kSheet));
     frameBorder(svg, "#B8ADA3", pal::kInk);
@@ -104,7 +114,11 @@ std::string prizeCard(int kind) {
     cardFace(svg, tops[kind], bottoms[kind]);
     for (int i = 0; i < 12; i += 2) {
         double a0 = 2 * kPi * i / 12, a1 = 2 * kPi * (i + 1) / 12;
-        svg.path(Path().M(100, 104).L(100 + 220 * std::cos(a0), 104 + 220 * std::sin(a0)).L(100 + 220 * std::cos(a1), 104 + 220 * std::sin(a1)).Z(),
+        svg.path(Path()
+                     .M(100, 104)
+                     .L(100 + 220 * std::cos(a0), 104 + 220 * std::sin(a0))
+                     .L(100 + 220 * std::cos(a1), 104 + 220 * std::sin(a1))
+                     .Z(),
                  filled(pal::kWhite, 0.18));
     }
     if (kind == 0) drawRuby(svg, 100, 104, 62);
@@ -122,7 +136,9 @@ std::string pageFrame(bool gold) {
     svg.rect(8, 8, 184, 284, 10, stroked(edge, 18));
     svg.rect(8, 8, 184, 284, 10, stroked(c, 10));
     for (double x : {8.0, 192.0})
-        for (double y : {8.0, 292.0}) svg.path(Path().M(x - 14, y).L(x, y - 14).L(x + 14, y).L(x, y + 14).Z(), inked(gold ? pal::kWhite : pal::kSheet, 3));
+        for (double y : {8.0, 292.0})
+            svg.path(Path().M(x - 14, y).L(x, y - 14).L(x + 14, y).L(x, y + 14).Z(),
+                     inked(gold ? pal::kWhite : pal::kSheet, 3));
     Style s = inked(gold ? "#FFF3D1" : pal::kSheet, 5);
     s.stroke = edge;
     svg.rect(18, 222, 164, 62, 10, s);
@@ -131,16 +147,24 @@ std::string pageFrame(bool gold) {
 
 std::string goldBackground() {
     Svg svg(kCardW, kCardH, kCardVbW, kCardVbH);
-    svg.rect(0, 0, kCardVbW, kCardVbH, 14, filled(svg.radial(100, 120, 200, {{0, "#FFF3C4"}, {0.5, pal::kGold}, {1, "#C99A2E"}})));
+    svg.rect(
+        0, 0, kCardVbW, kCardVbH, 14,
+        filled(svg.radial(100, 120, 200, {{0, "#FFF3C4"}, {0.5, pal::kGold}, {1, "#C99A2E"}})));
     for (int i = 0; i < 16; i += 2) {
         double a0 = 2 * kPi * i / 16, a1 = 2 * kPi * (i + 1) / 16;
-        svg.path(Path().M(100, 120).L(100 + 240 * std::cos(a0), 120 + 240 * std::sin(a0)).L(100 + 240 * std::cos(a1), 120 + 240 * std::sin(a1)).Z(),
+        svg.path(Path()
+                     .M(100, 120)
+                     .L(100 + 240 * std::cos(a0), 120 + 240 * std::sin(a0))
+                     .L(100 + 240 * std::cos(a1), 120 + 240 * std::sin(a1))
+                     .Z(),
                  filled(pal::kWhite, 0.15));
     }
     return svg.str();
 }
 
-std::function<std::string()> fixed(std::string (*f)()) { return f; }
+std::function<std::string()> fixed(std::string (*f)()) {
+    return f;
+}
 
 }  // namespace
 

@@ -59,7 +59,8 @@ const CardLook kLooks[kCardCount] = {
     {8, "angry", "bullhorns", "belt", "#8A5A3B", "#E9C46A", "axe", "", ""},
     // norse myth
     {1, "brave", "wingedhelm", "armor", "#A7B1BC", "#D1495B", "hammer", "cape:#D1495B", ""},
-    {4, "calm", "fedora:#6C7A89+eyepatch+beard", "robe", "#5A6E85", "#E9C46A", "spear+raven", "", ""},
+    {4, "calm", "fedora:#6C7A89+eyepatch+beard", "robe", "#5A6E85", "#E9C46A", "spear+raven", "",
+     ""},
     {7, "wink", "goathorns+helmet:#4F7C4A", "robe", "#4F7C4A", "#E9C46A", "dagger", "", ""},
     {3, "brave", "helmet:#E9C46A", "armor", "#E9C46A", "#8A5A3B", "horn", "", ""},
     {4, "angry", "wolfhood", "plain", "#6C7A89", "", "chains", "", ""},
@@ -102,7 +103,8 @@ const CardLook kLooks[kCardCount] = {
     {2, "cool", "curls+tophat", "plain", "#2F2A33", "", "guitar:#F2C14E", "", ""},
     {8, "wink", "quiff", "belt", "#FFFFFF", "#E9C46A", "mic", "", ""},
     {7, "wink", "fedora:#2F2A33", "suit", "#2F2A33", "#FFFFFF", "glove:#FFFFFF", "", ""},
-    {5, "star", "longhair:#F2C14E+starglasses", "dots", "#E85D9B", "#F2C14E", "mic:#E85D9B", "", ""},
+    {5, "star", "longhair:#F2C14E+starglasses", "dots", "#E85D9B", "#F2C14E", "mic:#E85D9B", "",
+     ""},
     // the band
     {1, "star", "crown", "plain", "#7B5EA7", "", "guitar:#F2C14E", "rays", ""},
     // styles
@@ -169,7 +171,8 @@ const CardLook kLooks[kCardCount] = {
     {5, "grin", "elfears+tusks", "plain", "#6B8E3E", "", "dagger", "", ""},
     {8, "surprised", "mohawk:#6B8E3E+tusks", "belt", "#8A5A3B", "#2F2A33", "rock", "", ""},
     {2, "glow", "hood:#4B3B5E", "robe", "#4B3B5E", "#7BD389", "skullstaff", "", ""},
-    {7, "red", "knight:#3B3547", "armor", "#3B3547", "#B23A48", "sword:#B23A48", "cape:#2F2A33", ""},
+    {7, "red", "knight:#3B3547", "armor", "#3B3547", "#B23A48", "sword:#B23A48", "cape:#2F2A33",
+     ""},
     {6, "brave", "feathercap", "vest", "#F3EAD7", "#4F7C4A", "bowarrow", "quiver", ""},
     {4, "wink", "hood:#3A3232+mask", "plain", "#3A3232", "", "dagger", "", ""},
     {3, "happy", "hood:#FFFFFF", "robe", "#FFFFFF", "#6BA368", "potion", "", ""},
@@ -188,7 +191,8 @@ const CardLook kLooks[kCardCount] = {
     {0, "", "head", "", "", "", "", "", ""},
     {1, "glow", "crown:#7B5EA7", "armor", "#C99A2E", "#7B5EA7", "chains", "rays:#F9D25B", ""},
     // legends
-    {3, "calm", "halo+longhair:#8A5A3B+shortbeard:#8A5A3B", "robe", "#FFFFFF", "#4A7FB5", "heart:#F29C9C", "rays", ""},
+    {3, "calm", "halo+longhair:#8A5A3B+shortbeard:#8A5A3B", "robe", "#FFFFFF", "#4A7FB5",
+     "heart:#F29C9C", "rays", ""},
     {1, "calm", "halo+bun", "robe", "#F08A3C", "#E9C46A", "lotus", "rays:#F9D25B", ""},
     {2, "none", "darkhelm", "plain", "#24212A", "", "redsaber", "cape:#24212A", ""},
     {7, "shades", "", "suit", "#24212A", "#24212A", "fist", "coderain", ""},
@@ -196,6 +200,8 @@ const CardLook kLooks[kCardCount] = {
 
 }  // namespace
 
-const CardLook& cardLook(int id) { return kLooks[id]; }
+const CardLook& cardLook(int id) {
+    return kLooks[id];
+}
 
 }  // namespace art

@@ -61,7 +61,10 @@ void headMarkings(Svg& svg, const Coat& c) {
     switch (c.pattern) {
         case Pattern::Stripes: {
             for (double x : {-15.0, 0.0, 15.0}) {
-                Poly s = {{x - 5, -60}, {x + 5, -60}, {x + 2, x == 0 ? -26.0 : -32.0}, {x - 2, x == 0 ? -26.0 : -32.0}};
+                Poly s = {{x - 5, -60},
+                          {x + 5, -60},
+                          {x + 2, x == 0 ? -26.0 : -32.0},
+                          {x - 2, x == 0 ? -26.0 : -32.0}};
                 fillPoly(svg, clipConvex(s, head), c.mark);
             }
             for (double y : {-6.0, 8.0}) {
@@ -206,8 +209,8 @@ void face(Svg& svg, const Coat& c, const Face& f) {
 }
 
 // Curved short stripes across a shape, cut to it.
-void bodyStripes(Svg& svg, const Poly& shape, double x0, double x1, double yTop, double yBot,
-                 int n, const std::string& colour) {
+void bodyStripes(Svg& svg, const Poly& shape, double x0, double x1, double yTop, double yBot, int n,
+                 const std::string& colour) {
     for (int i = 0; i < n; ++i) {
         double x = x0 + (x1 - x0) * (i + 0.5) / n;
         Poly s = {{x - 5, yTop}, {x + 5, yTop}, {x + 2, yBot}, {x - 2, yBot}};
@@ -242,7 +245,9 @@ std::string pawColour(const Coat& c) {
 
 }  // namespace
 
-const Coat& coat(int number) { return kCoats[(number - 1 + 8) % 8]; }
+const Coat& coat(int number) {
+    return kCoats[(number - 1 + 8) % 8];
+}
 
 std::string HeadFrame::transform() const {
     std::string t = translate(x, y);
@@ -266,8 +271,9 @@ void drawHead(Svg& svg, const Coat& c, const Face& f, const HeadFrame& at) {
 std::string standingTailPath(double swing) {
     Path p;
     double s = swing;
-    p.M(160, 236).C(200, 240, 222 + s * 0.3, 214, 212 + s * 0.6, 186).C(204 + s, 164, 214 + s * 1.2, 150,
-                                                                         228 + s * 1.4, 152);
+    p.M(160, 236)
+        .C(200, 240, 222 + s * 0.3, 214, 212 + s * 0.6, 186)
+        .C(204 + s, 164, 214 + s * 1.2, 150, 228 + s * 1.4, 152);
     return p.str();
 }
 
@@ -378,10 +384,13 @@ void drawCatAsleep(Svg& svg, const Coat& c, bool zzz) {
     }
 }
 
-void drawCatHead(Svg& svg, const Coat& c) { drawHead(svg, c, Face{}, kStandHead); }
+void drawCatHead(Svg& svg, const Coat& c) {
+    drawHead(svg, c, Face{}, kStandHead);
+}
 
 Poly standingTorso() {
-    Poly t = clipConvex(ellipsePoly(kBodyX, kBodyY, kBodyRx, kBodyRy, 140), rectPoly(80, 150, 96, 78));
+    Poly t =
+        clipConvex(ellipsePoly(kBodyX, kBodyY, kBodyRx, kBodyRy, 140), rectPoly(80, 150, 96, 78));
     return outsideEllipse(t, kStandHead.x, kStandHead.y, kHeadRx - 2, kHeadRy - 2);
 }
 

@@ -8,11 +8,11 @@ namespace art {
 
 namespace {
 
-const char* kHats[kHatCount] = {"astronauta", "chifreBode", "chifre", "disco", "gaucho",
-                                "grego", "mexicano", "pirata", "pizzaiolo", "viking"};
+const char* kHats[kHatCount] = {"astronauta", "chifreBode", "chifre", "disco",     "gaucho",
+                                "grego",      "mexicano",   "pirata", "pizzaiolo", "viking"};
 const char* kFaces[kFaceCount] = {"bigode", "tapaOlho"};
-const char* kBodies[kBodyCount] = {"astronauta", "disco", "gaucho", "grego",
-                                   "mexicano", "pirata", "pizzaiolo", "viking"};
+const char* kBodies[kBodyCount] = {"astronauta", "disco",  "gaucho",    "grego",
+                                   "mexicano",   "pirata", "pizzaiolo", "viking"};
 const char* kTails[kTailCount] = {"gravataAzul", "gravataVermelha", "lacoAzul", "lacoVermelho",
                                   "sino"};
 
@@ -22,7 +22,8 @@ void poly(Svg& svg, const Poly& p, const Style& s) {
 
 void shade(Svg& svg, const Poly& area, double x0, double y0, double x1, double y1) {
     // The garment's own soft shade: its lower-right part, under a diagonal.
-    Poly cut = {{x0 + (x1 - x0) * 0.55, y1 + 40}, {x1 + 40, y0 + (y1 - y0) * 0.2}, {x1 + 40, y1 + 40}};
+    Poly cut = {
+        {x0 + (x1 - x0) * 0.55, y1 + 40}, {x1 + 40, y0 + (y1 - y0) * 0.2}, {x1 + 40, y1 + 40}};
     poly(svg, clipConvex(area, cut), filled(pal::kInk, 0.12));
 }
 
@@ -50,7 +51,9 @@ void bands(Svg& svg, const Poly& area, const Box& b, double width,
     for (double y = b.y0 - 60; y < b.y1 + 60; y += width, ++i) {
         const std::string& c = colours[i % colours.size()];
         if (c.empty()) continue;
-        Poly band = {{b.x0 - 10, y}, {b.x1 + 10, y + slope}, {b.x1 + 10, y + slope + width},
+        Poly band = {{b.x0 - 10, y},
+                     {b.x1 + 10, y + slope},
+                     {b.x1 + 10, y + slope + width},
                      {b.x0 - 10, y + width}};
         poly(svg, clipConvex(area, band), filled(c));
     }
@@ -100,8 +103,10 @@ void hatGoat(Svg& svg) {
 void hatHorns(Svg& svg) {
     for (double m : {1.0, -1.0}) {
         Path p;
-        p.M(-16 * m, -52).C(-18 * m, -80, -28 * m, -104, -46 * m, -118).C(-40 * m, -90, -44 * m, -66,
-                                                                           -42 * m, -46).Z();
+        p.M(-16 * m, -52)
+            .C(-18 * m, -80, -28 * m, -104, -46 * m, -118)
+            .C(-40 * m, -90, -44 * m, -66, -42 * m, -46)
+            .Z();
         svg.path(p, inked(pal::kRed));
         svg.path(Path().M(-24 * m, -58).C(-26 * m, -80, -32 * m, -96, -42 * m, -108),
                  stroked(pal::kWhite, 3, 0.5));
@@ -164,7 +169,12 @@ void hatSombrero(Svg& svg) {
 
 void hatPirate(Svg& svg) {
     Path p;
-    p.M(-88, -46).Q(-60, -22, 0, -40).Q(60, -22, 88, -46).Q(54, -118, 0, -106).Q(-54, -118, -88, -46).Z();
+    p.M(-88, -46)
+        .Q(-60, -22, 0, -40)
+        .Q(60, -22, 88, -46)
+        .Q(54, -118, 0, -106)
+        .Q(-54, -118, -88, -46)
+        .Z();
     svg.path(p, inked("#2F2A33"));
     svg.path(Path().M(-80, -50).Q(-58, -32, 0, -48).Q(58, -32, 80, -50), stroked(pal::kGold, 4));
     svg.line(-12, -62, 12, -82, stroked(pal::kWhite, 4));
@@ -192,8 +202,10 @@ void hatChef(Svg& svg) {
 void hatViking(Svg& svg) {
     for (double m : {1.0, -1.0}) {
         Path horn;
-        horn.M(-52 * m, -62).C(-80 * m, -64, -96 * m, -90, -92 * m, -122).C(-78 * m, -100, -66 * m, -92,
-                                                                            -44 * m, -84).Z();
+        horn.M(-52 * m, -62)
+            .C(-80 * m, -64, -96 * m, -90, -92 * m, -122)
+            .C(-78 * m, -100, -66 * m, -92, -44 * m, -84)
+            .Z();
         svg.path(horn, inked("#F3EAD7"));
     }
     svg.path(Path().M(-64, -42).C(-64, -120, 64, -120, 64, -42).Z(), inked("#A7B1BC"));
@@ -208,8 +220,11 @@ void hatViking(Svg& svg) {
 void moustache(Svg& svg) {
     for (double m : {1.0, -1.0}) {
         Path p;
-        p.M(0, 24).C(-10 * m, 16, -30 * m, 16, -38 * m, 28).C(-44 * m, 36, -52 * m, 30, -50 * m, 22)
-            .C(-46 * m, 40, -24 * m, 40, 0, 30).Z();
+        p.M(0, 24)
+            .C(-10 * m, 16, -30 * m, 16, -38 * m, 28)
+            .C(-44 * m, 36, -52 * m, 30, -50 * m, 22)
+            .C(-46 * m, 40, -24 * m, 40, 0, 30)
+            .Z();
         svg.path(p, inked("#4A3426", 4));
     }
 }
@@ -246,9 +261,11 @@ void garment(Svg& svg, int id, const Poly& area) {
                 double y = b.y0 + b.h() * (0.2 + 0.7 * ((i * 53) % 7) / 6.0);
                 sparkle(svg, x, y, 5, pal::kGold);
             }
-            poly(svg, clipConvex(area, {{cx - 2, b.y0}, {cx - 30, b.y0}, {cx - 6, b.y0 + b.h() * 0.55}}),
+            poly(svg,
+                 clipConvex(area, {{cx - 2, b.y0}, {cx - 30, b.y0}, {cx - 6, b.y0 + b.h() * 0.55}}),
                  inked(pal::kWhite, 3));
-            poly(svg, clipConvex(area, {{cx + 2, b.y0}, {cx + 6, b.y0 + b.h() * 0.55}, {cx + 30, b.y0}}),
+            poly(svg,
+                 clipConvex(area, {{cx + 2, b.y0}, {cx + 6, b.y0 + b.h() * 0.55}, {cx + 30, b.y0}}),
                  inked(pal::kWhite, 3));
             break;
         }
@@ -262,10 +279,14 @@ void garment(Svg& svg, int id, const Poly& area) {
         }
         case 3: {  // greek toga with a golden hem
             poly(svg, area, filled("#FBF5EA"));
-            Poly sash = {{b.x0 - 10, b.y1 - 10}, {b.x0 - 10, b.y1 + 20}, {b.x1 + 10, b.y0 + 10},
+            Poly sash = {{b.x0 - 10, b.y1 - 10},
+                         {b.x0 - 10, b.y1 + 20},
+                         {b.x1 + 10, b.y0 + 10},
                          {b.x1 + 10, b.y0 - 20}};
             poly(svg, clipConvex(area, sash), filled("#EADFCB"));
-            Poly hem = {{b.x0 - 10, b.y1 - 4}, {b.x0 - 10, b.y1 + 6}, {b.x1 + 10, b.y0 + 6},
+            Poly hem = {{b.x0 - 10, b.y1 - 4},
+                        {b.x0 - 10, b.y1 + 6},
+                        {b.x1 + 10, b.y0 + 6},
                         {b.x1 + 10, b.y0 - 4}};
             poly(svg, clipConvex(area, hem), filled(pal::kGold));
             svg.circle(b.x1 - b.w() * 0.25, b.y0 + b.h() * 0.28, 5, inked(pal::kGold, 3));
@@ -273,15 +294,17 @@ void garment(Svg& svg, int id, const Poly& area) {
         }
         case 4:  // mexican serape
             poly(svg, area, filled("#E85D5D"));
-            bands(svg, area, b, 8, {"#E85D5D", "#F2C14E", "#5B8E7D", "#F2C14E", "#4A7FB5", "#F29C9C"},
-                  -6);
+            bands(svg, area, b, 8,
+                  {"#E85D5D", "#F2C14E", "#5B8E7D", "#F2C14E", "#4A7FB5", "#F29C9C"}, -6);
             break;
         case 5: {  // pirate: striped shirt under a waistcoat
             poly(svg, area, filled(pal::kWhite));
             bands(svg, area, b, 8, {"#D1495B", ""});
             poly(svg, clipConvex(area, rectPoly(b.x0 - 5, b.y0 - 5, b.w() * 0.3 + 5, b.h() + 10)),
                  filled("#6B3E2E"));
-            poly(svg, clipConvex(area, rectPoly(b.x1 - b.w() * 0.3, b.y0 - 5, b.w() * 0.3 + 5, b.h() + 10)),
+            poly(svg,
+                 clipConvex(area,
+                            rectPoly(b.x1 - b.w() * 0.3, b.y0 - 5, b.w() * 0.3 + 5, b.h() + 10)),
                  filled("#6B3E2E"));
             svg.rect(b.x0, b.y1 - 14, b.w(), 8, 0, filled("#2F2A33"));
             svg.rect(cx - 6, b.y1 - 16, 12, 12, 2, inked(pal::kGold, 2.5));
@@ -294,8 +317,12 @@ void garment(Svg& svg, int id, const Poly& area) {
                 svg.circle(cx - 10, y, 3.5, inked("#DAD2C6", 2));
                 svg.circle(cx + 10, y, 3.5, inked("#DAD2C6", 2));
             }
-            svg.path(Path().M(cx - 24, b.y0 + 4).Q(cx, b.y0 + 18, cx + 24, b.y0 + 4).L(cx + 6, b.y0 + 26)
-                         .L(cx - 6, b.y0 + 26).Z(),
+            svg.path(Path()
+                         .M(cx - 24, b.y0 + 4)
+                         .Q(cx, b.y0 + 18, cx + 24, b.y0 + 4)
+                         .L(cx + 6, b.y0 + 26)
+                         .L(cx - 6, b.y0 + 26)
+                         .Z(),
                      inked(pal::kRed, 3.5));
             break;
         }
@@ -307,7 +334,8 @@ void garment(Svg& svg, int id, const Poly& area) {
             poly(svg, top, filled("#D8CFC4"));
             for (int i = 0; i < 7; ++i) {
                 double x = b.x0 + b.w() * (i + 0.5) / 7;
-                poly(svg, clipConvex(ellipsePoly(x, b.y0 + b.h() * 0.38, 7, 6), area), filled("#D8CFC4"));
+                poly(svg, clipConvex(ellipsePoly(x, b.y0 + b.h() * 0.38, 7, 6), area),
+                     filled("#D8CFC4"));
             }
             svg.circle(cx, b.y0 + b.h() * 0.56, 6, inked(pal::kGold, 3));
             break;
@@ -335,8 +363,10 @@ void tie(Svg& svg, const std::string& colour, double bladeAngle) {
 }
 
 void bow(Svg& svg, const std::string& colour) {
-    svg.path(Path().M(0, 0).C(-10, -18, -34, -14, -30, 0).C(-34, 14, -10, 18, 0, 0).Z(), inked(colour, 4));
-    svg.path(Path().M(0, 0).C(10, -18, 34, -14, 30, 0).C(34, 14, 10, 18, 0, 0).Z(), inked(colour, 4));
+    svg.path(Path().M(0, 0).C(-10, -18, -34, -14, -30, 0).C(-34, 14, -10, 18, 0, 0).Z(),
+             inked(colour, 4));
+    svg.path(Path().M(0, 0).C(10, -18, 34, -14, 30, 0).C(34, 14, 10, 18, 0, 0).Z(),
+             inked(colour, 4));
     svg.path(Path().M(-4, 4).L(-14, 24).L(-6, 22).Z(), inked(colour, 3));
     svg.path(Path().M(4, 4).L(14, 24).L(6, 22).Z(), inked(colour, 3));
     svg.circle(0, 0, 7, inked(darker(colour, 0.15), 4));
@@ -346,7 +376,8 @@ void bow(Svg& svg, const std::string& colour) {
 void bell(Svg& svg, double hangAngle) {
     ribbon(svg, pal::kRed);
     svg.push(rotate(hangAngle));
-    svg.path(Path().M(-14, 24).C(-14, 6, 14, 6, 14, 24).L(18, 30).L(-18, 30).Z(), inked(pal::kGold, 4));
+    svg.path(Path().M(-14, 24).C(-14, 6, 14, 6, 14, 24).L(18, 30).L(-18, 30).Z(),
+             inked(pal::kGold, 4));
     svg.circle(0, 10, 4, inked(pal::kGold, 3));
     svg.circle(0, 31, 4, filled(pal::kInk));
     svg.path(Path().M(-8, 22).Q(-7, 14, -2, 12), stroked(pal::kWhite, 3, 0.6));
@@ -355,25 +386,54 @@ void bell(Svg& svg, double hangAngle) {
 
 }  // namespace
 
-const char* hatName(int id) { return kHats[id]; }
-const char* faceName(int id) { return kFaces[id]; }
-const char* bodyName(int id) { return kBodies[id]; }
-const char* tailName(int id) { return kTails[id]; }
+const char* hatName(int id) {
+    return kHats[id];
+}
+const char* faceName(int id) {
+    return kFaces[id];
+}
+const char* bodyName(int id) {
+    return kBodies[id];
+}
+const char* tailName(int id) {
+    return kTails[id];
+}
 
 void drawHat(Svg& svg, int id, const HeadFrame& at) {
     svg.push(at.transform());
     switch (id) {
-        case 0: hatAstronaut(svg); break;
-        case 1: hatGoat(svg); break;
-        case 2: hatHorns(svg); break;
-        case 3: hatAfro(svg); break;
-        case 4: hatGaucho(svg); break;
-        case 5: hatLaurel(svg); break;
-        case 6: hatSombrero(svg); break;
-        case 7: hatPirate(svg); break;
-        case 8: hatChef(svg); break;
-        case 9: hatViking(svg); break;
-        default: break;
+        case 0:
+            hatAstronaut(svg);
+            break;
+        case 1:
+            hatGoat(svg);
+            break;
+        case 2:
+            hatHorns(svg);
+            break;
+        case 3:
+            hatAfro(svg);
+            break;
+        case 4:
+            hatGaucho(svg);
+            break;
+        case 5:
+            hatLaurel(svg);
+            break;
+        case 6:
+            hatSombrero(svg);
+            break;
+        case 7:
+            hatPirate(svg);
+            break;
+        case 8:
+            hatChef(svg);
+            break;
+        case 9:
+            hatViking(svg);
+            break;
+        default:
+            break;
     }
     svg.pop();
 }
@@ -385,7 +445,9 @@ void drawFaceItem(Svg& svg, int id, const HeadFrame& at) {
     svg.pop();
 }
 
-void drawGarment(Svg& svg, int id, const Poly& area) { garment(svg, id, area); }
+void drawGarment(Svg& svg, int id, const Poly& area) {
+    garment(svg, id, area);
+}
 
 void drawTailItem(Svg& svg, int id, P knot, double angle, bool lying) {
     svg.push(translate(knot.x, knot.y) + " " + scale(lying ? 0.9 : 1.2));
@@ -393,12 +455,25 @@ void drawTailItem(Svg& svg, int id, P knot, double angle, bool lying) {
     // Blades and bells hang down on a standing cat and lie along the floor on a sleeping one.
     double hang = (lying ? 60 : 0) - angle;
     switch (id) {
-        case 0: ribbon(svg, "#4A7FB5"); tie(svg, "#4A7FB5", hang); break;
-        case 1: ribbon(svg, "#D1495B"); tie(svg, "#D1495B", hang); break;
-        case 2: bow(svg, "#4A7FB5"); break;
-        case 3: bow(svg, "#D1495B"); break;
-        case 4: bell(svg, hang); break;
-        default: break;
+        case 0:
+            ribbon(svg, "#4A7FB5");
+            tie(svg, "#4A7FB5", hang);
+            break;
+        case 1:
+            ribbon(svg, "#D1495B");
+            tie(svg, "#D1495B", hang);
+            break;
+        case 2:
+            bow(svg, "#4A7FB5");
+            break;
+        case 3:
+            bow(svg, "#D1495B");
+            break;
+        case 4:
+            bell(svg, hang);
+            break;
+        default:
+            break;
     }
     svg.pop();
     svg.pop();
@@ -407,7 +482,7 @@ void drawTailItem(Svg& svg, int id, P knot, double angle, bool lying) {
 Poly shirtShape(double x, double y, double w, double h) {
     auto X = [&](double f) { return x + w * f; };
     auto Y = [&](double f) { return y + h * f; };
-    return {{X(0.36), Y(0)},   {X(0.5), Y(0.1)},  {X(0.64), Y(0)},  {X(0.98), Y(0.2)},
+    return {{X(0.36), Y(0)},    {X(0.5), Y(0.1)},   {X(0.64), Y(0)},  {X(0.98), Y(0.2)},
             {X(0.86), Y(0.44)}, {X(0.76), Y(0.38)}, {X(0.78), Y(1)},  {X(0.22), Y(1)},
             {X(0.24), Y(0.38)}, {X(0.14), Y(0.44)}, {X(0.02), Y(0.2)}};
 }

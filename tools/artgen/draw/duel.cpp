@@ -73,11 +73,17 @@ void effects(Svg& svg, Fx fx) {
         svg.path(p, swoosh);
     };
     switch (fx) {
-        case Fx::Low: arc(Path().M(150, 170).Q(250, 200, 236, 252)); break;
-        case Fx::Mid:
-            for (int i = 0; i < 3; ++i) svg.line(200, 170 + i * 16, 250 - i * 6, 170 + i * 16, stroked(pal::kWhite, 6, 0.8));
+        case Fx::Low:
+            arc(Path().M(150, 170).Q(250, 200, 236, 252));
             break;
-        case Fx::High: arc(Path().M(150, 40).Q(262, 50, 246, 170)); break;
+        case Fx::Mid:
+            for (int i = 0; i < 3; ++i)
+                svg.line(200, 170 + i * 16, 250 - i * 6, 170 + i * 16,
+                         stroked(pal::kWhite, 6, 0.8));
+            break;
+        case Fx::High:
+            arc(Path().M(150, 40).Q(262, 50, 246, 170));
+            break;
         case Fx::Hit:
             for (int i = 0; i < 2; ++i) {
                 Poly star;
@@ -89,7 +95,8 @@ void effects(Svg& svg, Fx fx) {
                 svg.path(closedPath(star), inked("#F9D25B", 4));
             }
             break;
-        case Fx::None: break;
+        case Fx::None:
+            break;
     }
 }
 
@@ -100,8 +107,10 @@ std::string fighterFrame(const Fighter& f, const Pose& pose, bool facingLeft) {
     svg.ellipse(100, 194, pose.rot == -90 ? 78 : 52, 7, filled(pal::kInk, 0.2));
     if (facingLeft) svg.push(translate(200, 0) + " " + scale(-1, 1));
     svg.push(translate(100 - 128 * s, 196 - kFloorY * s) + " " + scale(s));
-    if (pose.rot == -90) svg.push(translate(95, -66) + " " + rotate(-90, 128, kFloorY));
-    else svg.push(translate(pose.dx, pose.dy) + " " + rotate(pose.rot, 128, kFloorY));
+    if (pose.rot == -90)
+        svg.push(translate(95, -66) + " " + rotate(-90, 128, kFloorY));
+    else
+        svg.push(translate(pose.dx, pose.dy) + " " + rotate(pose.rot, 128, kFloorY));
     drawBack(svg, f.back);
     drawStandingTail(svg, c, pose.rot * 0.5);
     drawStandingBody(svg, c);
@@ -141,11 +150,16 @@ std::string arenaEmblem(int sign) {
 // The three heights: 0 low, 1 medium, 2 high.
 void heightMark(Svg& svg, int height, double cx, double cy, double k, const std::string& colour) {
     Style line = stroked(colour, 12 * k);
-    if (height == 0) svg.path(Path().M(cx - 24 * k, cy - 10 * k).L(cx, cy + 16 * k).L(cx + 24 * k, cy - 10 * k), line);
-    if (height == 2) svg.path(Path().M(cx - 24 * k, cy + 10 * k).L(cx, cy - 16 * k).L(cx + 24 * k, cy + 10 * k), line);
+    if (height == 0)
+        svg.path(Path().M(cx - 24 * k, cy - 10 * k).L(cx, cy + 16 * k).L(cx + 24 * k, cy - 10 * k),
+                 line);
+    if (height == 2)
+        svg.path(Path().M(cx - 24 * k, cy + 10 * k).L(cx, cy - 16 * k).L(cx + 24 * k, cy + 10 * k),
+                 line);
     if (height == 1) {
         svg.path(Path().M(cx - 28 * k, cy).L(cx + 28 * k, cy), line);
-        svg.path(Path().M(cx + 14 * k, cy - 14 * k).L(cx + 28 * k, cy).L(cx + 14 * k, cy + 14 * k), line);
+        svg.path(Path().M(cx + 14 * k, cy - 14 * k).L(cx + 28 * k, cy).L(cx + 14 * k, cy + 14 * k),
+                 line);
     }
 }
 
@@ -157,7 +171,8 @@ std::string attackButton(int height, bool pressed) {
     if (!pressed) svg.circle(80, 86, 70, filled(darker(colours[height], 0.45)));
     svg.circle(80, y, 70, inked(c));
     svg.circle(80, y, 56, stroked(lighter(c, 0.25), 5));
-    if (!pressed) svg.path(Path().M(36, y - 30).Q(50, y - 56, 84, y - 60), stroked(pal::kWhite, 8, 0.45));
+    if (!pressed)
+        svg.path(Path().M(36, y - 30).Q(50, y - 56, 84, y - 60), stroked(pal::kWhite, 8, 0.45));
     // A sword at the height of the strike, and the height's arrow.
     double sy = y + (1 - height) * 28;
     svg.push(translate(60, sy) + " " + rotate(90 - (height - 1) * 40));
@@ -170,8 +185,15 @@ std::string attackButton(int height, bool pressed) {
 
 std::string indicator(int height) {
     Svg svg(120);
-    svg.path(Path().M(60, 8).C(100, 8, 112, 32, 112, 54).C(112, 82, 90, 98, 66, 98).L(52, 114).L(50, 98).C(26, 96, 8, 80, 8, 54)
-                 .C(8, 30, 24, 8, 60, 8).Z(),
+    svg.path(Path()
+                 .M(60, 8)
+                 .C(100, 8, 112, 32, 112, 54)
+                 .C(112, 82, 90, 98, 66, 98)
+                 .L(52, 114)
+                 .L(50, 98)
+                 .C(26, 96, 8, 80, 8, 54)
+                 .C(8, 30, 24, 8, 60, 8)
+                 .Z(),
              inked(pal::kSheet));
     svg.circle(60, 54, 38, filled(height == 0 ? "#5B8E7D" : height == 1 ? "#F4A259" : "#D1495B"));
     heightMark(svg, height, 60, 54, 1, pal::kWhite);
@@ -183,8 +205,10 @@ std::string heart(bool full) {
     Path p;
     p.M(36, 62).C(-4, 36, 10, 2, 36, 20).C(62, 2, 76, 36, 36, 62).Z();
     svg.path(p, inked(full ? pal::kRuby : "#E9DFD6"));
-    if (full) svg.path(Path().M(18, 24).Q(16, 34, 22, 38), stroked(pal::kWhite, 5, 0.7));
-    else svg.path(Path().M(26, 30).L(46, 46).M(46, 30).L(26, 46), stroked(pal::kDisabled, 4));
+    if (full)
+        svg.path(Path().M(18, 24).Q(16, 34, 22, 38), stroked(pal::kWhite, 5, 0.7));
+    else
+        svg.path(Path().M(26, 30).L(46, 46).M(46, 30).L(26, 46), stroked(pal::kDisabled, 4));
     return svg.str();
 }
 
@@ -196,8 +220,10 @@ void addDuel(Catalog& out) {
     out.push_back({"Minigames/HeartEmpty", s, [] { return heart(false); }});
     const char* heights[3] = {"L", "M", "H"};
     for (int h = 0; h < 3; ++h) {
-        out.push_back({std::string("Minigames/12casas/btn_atk") + heights[h], s, [h] { return attackButton(h, false); }});
-        out.push_back({std::string("Minigames/12casas/btn_atk") + heights[h] + "2", s, [h] { return attackButton(h, true); }});
+        out.push_back({std::string("Minigames/12casas/btn_atk") + heights[h], s,
+                       [h] { return attackButton(h, false); }});
+        out.push_back({std::string("Minigames/12casas/btn_atk") + heights[h] + "2", s,
+                       [h] { return attackButton(h, true); }});
     }
     out.push_back({"Minigames/12casas/enemyDown", s, [] { return indicator(0); }});
     out.push_back({"Minigames/12casas/enemyMed", s, [] { return indicator(1); }});
@@ -209,16 +235,16 @@ void addDuel(Catalog& out) {
     }
     for (int g = 0; g < 12; ++g) {
         int sign = kSign[g];
-        out.push_back({std::string("Minigames/12Casas/arena_") + kGuardians[g].name, "duel: emblems",
-                       [sign] { return arenaEmblem(sign); }});
+        out.push_back({std::string("Minigames/12Casas/arena_") + kGuardians[g].name,
+                       "duel: emblems", [sign] { return arenaEmblem(sign); }});
     }
     for (int g = 0; g < 12; ++g) {
         const Fighter* f = &kGuardians[g];
         std::string name = f->name;
         for (const Pose& p : kPoses) {
             const Pose* pose = &p;
-            out.push_back({"Minigames/12Casas/" + name + "/" + name + "_" + p.frame, "duel: " + name,
-                           [f, pose] { return fighterFrame(*f, *pose, true); }});
+            out.push_back({"Minigames/12Casas/" + name + "/" + name + "_" + p.frame,
+                           "duel: " + name, [f, pose] { return fighterFrame(*f, *pose, true); }});
         }
     }
 }

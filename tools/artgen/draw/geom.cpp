@@ -14,7 +14,8 @@ Poly ellipsePoly(double cx, double cy, double rx, double ry, int n, double rotDe
     for (int i = 0; i < n; ++i) {
         double a = 2 * kPi * i / n;
         double x = rx * std::cos(a), y = ry * std::sin(a);
-        p.push_back({cx + x * std::cos(r) - y * std::sin(r), cy + x * std::sin(r) + y * std::cos(r)});
+        p.push_back(
+            {cx + x * std::cos(r) - y * std::sin(r), cy + x * std::sin(r) + y * std::cos(r)});
     }
     return p;
 }
@@ -32,7 +33,9 @@ Poly ellipseArc(double cx, double cy, double rx, double ry, double a0, double a1
     return p;
 }
 
-static double side(P a, P b, P p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); }
+static double side(P a, P b, P p) {
+    return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+}
 
 static P cross(P a, P b, P c, P d) {
     double a1 = b.y - a.y, b1 = a.x - b.x, c1 = a1 * a.x + b1 * a.y;
@@ -173,8 +176,12 @@ std::string mix(const std::string& a, const std::string& b, double t) {
     return rgb(m(r1, r2), m(g1, g2), m(b1, b2));
 }
 
-std::string darker(const std::string& c, double t) { return mix(c, "#3D2C29", t); }
-std::string lighter(const std::string& c, double t) { return mix(c, "#FFFFFF", t); }
+std::string darker(const std::string& c, double t) {
+    return mix(c, "#3D2C29", t);
+}
+std::string lighter(const std::string& c, double t) {
+    return mix(c, "#FFFFFF", t);
+}
 
 std::uint64_t Rng::next() {
     std::uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
@@ -187,6 +194,8 @@ double Rng::uniform(double lo, double hi) {
     return lo + (hi - lo) * (static_cast<double>(next() >> 11) / 9007199254740992.0);
 }
 
-int Rng::below(int n) { return n <= 0 ? 0 : static_cast<int>(next() % static_cast<std::uint64_t>(n)); }
+int Rng::below(int n) {
+    return n <= 0 ? 0 : static_cast<int>(next() % static_cast<std::uint64_t>(n));
+}
 
 }  // namespace art

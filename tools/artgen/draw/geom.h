@@ -44,13 +44,13 @@ std::string rgb(int r, int g, int b);
 
 // The generator's only source of variation: a fixed-seed SplitMix64, so every run draws the same.
 class Rng {
-public:
+  public:
     explicit Rng(std::uint64_t seed) : s_(seed) {}
     std::uint64_t next();
     double uniform(double lo, double hi);
     int below(int n);
 
-private:
+  private:
     std::uint64_t s_;
 };
 

@@ -17,19 +17,38 @@ void drawCoin(Svg& svg, double cx, double cy, double r) {
     svg.ellipse(cx, cy + 6 * k, 11 * k, 9 * k, filled(darker(pal::kCoin, 0.25)));
     for (int i = 0; i < 4; ++i) {
         double a = (-150 + i * 40) * kPi / 180;
-        svg.circle(cx + 15 * k * std::cos(a), cy + 6 * k + 17 * k * std::sin(a), 4.5 * k, filled(darker(pal::kCoin, 0.25)));
+        svg.circle(cx + 15 * k * std::cos(a), cy + 6 * k + 17 * k * std::sin(a), 4.5 * k,
+                   filled(darker(pal::kCoin, 0.25)));
     }
-    svg.path(Path().M(cx - r * 0.62, cy - r * 0.3).A(r * 0.7, r * 0.7, 0, 0, 1, cx - r * 0.2, cy - r * 0.66), stroked(pal::kWhite, 4 * k, 0.7));
+    svg.path(Path()
+                 .M(cx - r * 0.62, cy - r * 0.3)
+                 .A(r * 0.7, r * 0.7, 0, 0, 1, cx - r * 0.2, cy - r * 0.66),
+             stroked(pal::kWhite, 4 * k, 0.7));
 }
 
 void drawRuby(Svg& svg, double cx, double cy, double r) {
     double k = r / 40;
     auto X = [&](double v) { return cx + v * k; };
     auto Y = [&](double v) { return cy + v * k; };
-    svg.path(Path().M(X(-36), Y(-10)).L(X(-20), Y(-30)).L(X(20), Y(-30)).L(X(36), Y(-10)).L(X(0), Y(34)).Z(), inked(pal::kRuby, 6 * k));
-    svg.path(Path().M(X(-36), Y(-10)).L(X(36), Y(-10)).M(X(-20), Y(-30)).L(X(-10), Y(-10)).L(X(0), Y(34)).L(X(10), Y(-10)).L(X(20), Y(-30)),
+    svg.path(Path()
+                 .M(X(-36), Y(-10))
+                 .L(X(-20), Y(-30))
+                 .L(X(20), Y(-30))
+                 .L(X(36), Y(-10))
+                 .L(X(0), Y(34))
+                 .Z(),
+             inked(pal::kRuby, 6 * k));
+    svg.path(Path()
+                 .M(X(-36), Y(-10))
+                 .L(X(36), Y(-10))
+                 .M(X(-20), Y(-30))
+                 .L(X(-10), Y(-10))
+                 .L(X(0), Y(34))
+                 .L(X(10), Y(-10))
+                 .L(X(20), Y(-30)),
              stroked(darker(pal::kRuby, 0.25), 3 * k));
-    svg.path(Path().M(X(-10), Y(-10)).L(X(10), Y(-10)).L(X(0), Y(34)).Z(), filled(lighter(pal::kRuby, 0.25)));
+    svg.path(Path().M(X(-10), Y(-10)).L(X(10), Y(-10)).L(X(0), Y(34)).Z(),
+             filled(lighter(pal::kRuby, 0.25)));
     svg.path(Path().M(X(-22), Y(-16)).L(X(-14), Y(-24)), stroked(pal::kWhite, 4 * k, 0.8));
 }
 
@@ -37,14 +56,17 @@ void drawBooster(Svg& svg, double x, double y, double w, double h, bool gold) {
     std::string body = gold ? pal::kGold : pal::kPrimary;
     std::string edge = gold ? pal::kGoldEdge : pal::kInk;
     std::string band = gold ? "#F6E3A3" : pal::kSecondary;
-    std::string g = svg.linear(x, y, x + w, y + h, {{0, lighter(body, 0.25)}, {0.5, body}, {1, darker(body, 0.15)}});
+    std::string g = svg.linear(x, y, x + w, y + h,
+                               {{0, lighter(body, 0.25)}, {0.5, body}, {1, darker(body, 0.15)}});
     // Crimped ends: zigzag top and bottom.
     Path p;
     int teeth = 10;
     p.M(x, y + 12);
-    for (int i = 0; i < teeth; ++i) p.L(x + w * (i + 0.5) / teeth, y).L(x + w * (i + 1.0) / teeth, y + 12);
+    for (int i = 0; i < teeth; ++i)
+        p.L(x + w * (i + 0.5) / teeth, y).L(x + w * (i + 1.0) / teeth, y + 12);
     p.L(x + w, y + h - 12);
-    for (int i = teeth - 1; i >= 0; --i) p.L(x + w * (i + 0.5) / teeth, y + h).L(x + w * i / teeth, y + h - 12);
+    for (int i = teeth - 1; i >= 0; --i)
+        p.L(x + w * (i + 0.5) / teeth, y + h).L(x + w * i / teeth, y + h - 12);
     p.Z();
     Style s = inked(g);
     s.stroke = edge;
@@ -56,17 +78,20 @@ void drawBooster(Svg& svg, double x, double y, double w, double h, bool gold) {
     double cx = x + w / 2, cy = y + h * 0.47;
     for (int i = -1; i <= 1; ++i) {
         svg.push(rotate(i * 16, cx, cy + h * 0.2));
-        svg.rect(cx - w * 0.16, cy - h * 0.16, w * 0.32, h * 0.3, 6, inked(i == 0 ? pal::kSheet : lighter(band, 0.4), 4));
+        svg.rect(cx - w * 0.16, cy - h * 0.16, w * 0.32, h * 0.3, 6,
+                 inked(i == 0 ? pal::kSheet : lighter(band, 0.4), 4));
         svg.pop();
     }
-    drawHead(svg, coat(gold ? 3 : 1), Face{Eyes::Happy, Mouth::Open, true, false, ""}, {cx, cy + 4, 0, w / 420});
+    drawHead(svg, coat(gold ? 3 : 1), Face{Eyes::Happy, Mouth::Open, true, false, ""},
+             {cx, cy + 4, 0, w / 420});
     Poly star;
     for (int i = 0; i < 10; ++i) {
         double a = (-90 + 36 * i) * kPi / 180, r = i % 2 ? 7 : 16;
         star.push_back({x + w * 0.8 + r * std::cos(a), y + h * 0.14 + r * std::sin(a)});
     }
     svg.path(closedPath(star), inked(pal::kWhite, 3));
-    svg.path(Path().M(x + w * 0.14, y + h * 0.8).L(x + w * 0.14, y + h * 0.3), stroked(pal::kWhite, 6, 0.35));
+    svg.path(Path().M(x + w * 0.14, y + h * 0.8).L(x + w * 0.14, y + h * 0.3),
+             stroked(pal::kWhite, 6, 0.35));
 }
 
 }  // namespace art

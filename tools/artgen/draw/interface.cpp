@@ -69,7 +69,8 @@ std::string flagBrazil() {
     svg.rect(3, 3, 144, 99, 8, filled("#3E9A4F"));
     svg.path(Path().M(75, 12).L(138, 52.5).L(75, 93).L(12, 52.5).Z(), filled("#F2C94C"));
     svg.circle(75, 52.5, 25, filled("#2F4A8A"));
-    svg.path(Path().M(51, 47).Q(75, 40, 99, 58).L(98, 63).Q(75, 46, 52, 53).Z(), filled(pal::kWhite));
+    svg.path(Path().M(51, 47).Q(75, 40, 99, 58).L(98, 63).Q(75, 46, 52, 53).Z(),
+             filled(pal::kWhite));
     for (P q : std::vector<P>{{66, 62}, {74, 66}, {84, 60}, {70, 70}, {80, 70}, {88, 66}})
         svg.path(closedPath(starPoly(q.x, q.y, 2.2, 0.9)), filled(pal::kWhite));
     svg.rect(3, 3, 144, 99, 8, inked("none", 5));
@@ -80,10 +81,16 @@ std::string plane() {
     Svg svg(320, 200, 320, 200);
     svg.path(Path().M(110, 112).L(40, 60).L(70, 58).L(150, 104).Z(), inked("#4A7FB5"));  // far wing
     svg.path(Path().M(36, 120).L(14, 76).L(38, 78).L(70, 118).Z(), inked("#D1495B"));    // tail fin
-    svg.path(Path().M(30, 122).C(40, 100, 200, 92, 260, 110).C(292, 120, 292, 150, 260, 156).C(200, 168, 60, 160, 30, 122).Z(),
+    svg.path(Path()
+                 .M(30, 122)
+                 .C(40, 100, 200, 92, 260, 110)
+                 .C(292, 120, 292, 150, 260, 156)
+                 .C(200, 168, 60, 160, 30, 122)
+                 .Z(),
              inked("#EEF2F6"));
     svg.path(Path().M(44, 136).C(120, 150, 220, 150, 282, 140), stroked("#D1495B", 8));
-    svg.path(Path().M(120, 130).L(70, 186).L(110, 186).L(190, 132).Z(), inked("#4A7FB5"));  // near wing
+    svg.path(Path().M(120, 130).L(70, 186).L(110, 186).L(190, 132).Z(),
+             inked("#4A7FB5"));  // near wing
     svg.circle(230, 124, 10, inked("#8EC5E8", 4));
     svg.circle(200, 122, 10, inked("#8EC5E8", 4));
     svg.rect(284, 126, 10, 14, 3, inked(pal::kInk, 3));
@@ -97,9 +104,14 @@ std::string rocket() {
     Svg svg(160, 300, 160, 300);
     svg.path(Path().M(56, 250).L(60, 278).Q(80, 300, 100, 278).L(104, 250).Z(), inked("#F9D25B"));
     svg.path(Path().M(64, 250).L(70, 268).Q(80, 280, 90, 268).L(96, 250).Z(), filled("#F08A3C"));
-    for (double m : {1.0, -1.0}) svg.path(Path().M(80 - 34 * m, 190).L(80 - 62 * m, 250).L(80 - 34 * m, 244).Z(), inked(pal::kRed));
-    svg.path(Path().M(80, 10).C(130, 50, 120, 180, 114, 250).L(46, 250).C(40, 180, 30, 50, 80, 10).Z(), inked(pal::kWhite));
-    svg.path(Path().M(80, 10).C(100, 26, 110, 46, 114, 64).L(46, 64).C(50, 46, 60, 26, 80, 10).Z(), inked(pal::kRed));
+    for (double m : {1.0, -1.0})
+        svg.path(Path().M(80 - 34 * m, 190).L(80 - 62 * m, 250).L(80 - 34 * m, 244).Z(),
+                 inked(pal::kRed));
+    svg.path(
+        Path().M(80, 10).C(130, 50, 120, 180, 114, 250).L(46, 250).C(40, 180, 30, 50, 80, 10).Z(),
+        inked(pal::kWhite));
+    svg.path(Path().M(80, 10).C(100, 26, 110, 46, 114, 64).L(46, 64).C(50, 46, 60, 26, 80, 10).Z(),
+             inked(pal::kRed));
     svg.circle(80, 120, 26, inked("#8EC5E8", 6));
     svg.path(Path().M(66, 110).Q(70, 100, 80, 98), stroked(pal::kWhite, 5, 0.7));
     svg.path(Path().M(100, 80).L(102, 230), stroked(pal::kInk, 6, 0.12));
@@ -109,13 +121,22 @@ std::string rocket() {
 std::string balloon() {
     Svg svg(240, 320, 240, 320);
     const char* stripes[3] = {"#D1495B", pal::kGold, "#5B8E7D"};
-    svg.path(Path().M(120, 8).C(220, 8, 230, 130, 160, 200).L(80, 200).C(10, 130, 20, 8, 120, 8).Z(), inked(stripes[0]));
+    svg.path(
+        Path().M(120, 8).C(220, 8, 230, 130, 160, 200).L(80, 200).C(10, 130, 20, 8, 120, 8).Z(),
+        inked(stripes[0]));
     for (int i = 1; i < 3; ++i) {
         double w = 72 - i * 28;
-        svg.path(Path().M(120, 10).C(120 + w, 20, 120 + w * 1.2, 130, 120 + w * 0.5, 198).L(120 - w * 0.5, 198)
-                     .C(120 - w * 1.2, 130, 120 - w, 20, 120, 10).Z(), filled(stripes[i]));
+        svg.path(Path()
+                     .M(120, 10)
+                     .C(120 + w, 20, 120 + w * 1.2, 130, 120 + w * 0.5, 198)
+                     .L(120 - w * 0.5, 198)
+                     .C(120 - w * 1.2, 130, 120 - w, 20, 120, 10)
+                     .Z(),
+                 filled(stripes[i]));
     }
-    svg.path(Path().M(120, 8).C(220, 8, 230, 130, 160, 200).L(80, 200).C(10, 130, 20, 8, 120, 8).Z(), inked("none"));
+    svg.path(
+        Path().M(120, 8).C(220, 8, 230, 130, 160, 200).L(80, 200).C(10, 130, 20, 8, 120, 8).Z(),
+        inked("none"));
     svg.path(Path().M(60, 60).Q(70, 30, 100, 24), stroked(pal::kWhite, 7, 0.5));
     svg.path(Path().M(84, 200).L(88, 250).M(156, 200).L(152, 250), stroked(pal::kInk, 4));
     svg.rect(76, 246, 88, 54, 10, inked("#C48A5A"));

@@ -52,8 +52,8 @@ Path& Path::Q(double x1, double y1, double x, double y) {
     return *this;
 }
 Path& Path::C(double x1, double y1, double x2, double y2, double x, double y) {
-    d_ += "C" + num(x1) + " " + num(y1) + " " + num(x2) + " " + num(y2) + " " + num(x) + " " +
-          num(y);
+    d_ +=
+        "C" + num(x1) + " " + num(y1) + " " + num(x2) + " " + num(y2) + " " + num(x) + " " + num(y);
     return *this;
 }
 Path& Path::A(double rx, double ry, double rot, bool large, bool sweep, double x, double y) {
@@ -80,16 +80,16 @@ static std::string stopList(const Stops& stops) {
 // Gradients are always in user space: the loader misreads bounding-box fractions.
 std::string Svg::linear(double x1, double y1, double x2, double y2, const Stops& stops) {
     std::string id = "g" + std::to_string(nextId_++);
-    defs_ += "<linearGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" x1=\"" +
-             num(x1) + "\" y1=\"" + num(y1) + "\" x2=\"" + num(x2) + "\" y2=\"" + num(y2) + "\">" +
+    defs_ += "<linearGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" x1=\"" + num(x1) +
+             "\" y1=\"" + num(y1) + "\" x2=\"" + num(x2) + "\" y2=\"" + num(y2) + "\">" +
              stopList(stops) + "</linearGradient>\n";
     return "url(#" + id + ")";
 }
 
 std::string Svg::radial(double cx, double cy, double r, const Stops& stops) {
     std::string id = "g" + std::to_string(nextId_++);
-    defs_ += "<radialGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" cx=\"" +
-             num(cx) + "\" cy=\"" + num(cy) + "\" r=\"" + num(r) + "\">" + stopList(stops) +
+    defs_ += "<radialGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" cx=\"" + num(cx) +
+             "\" cy=\"" + num(cy) + "\" r=\"" + num(r) + "\">" + stopList(stops) +
              "</radialGradient>\n";
     return "url(#" + id + ")";
 }
@@ -110,7 +110,8 @@ void Svg::pop() {
 
 void Svg::attrs(const Style& s) {
     body_ += " fill=\"" + s.fill + "\"";
-    if (s.fill != "none" && s.fillOpacity < 1) body_ += " fill-opacity=\"" + num(s.fillOpacity) + "\"";
+    if (s.fill != "none" && s.fillOpacity < 1)
+        body_ += " fill-opacity=\"" + num(s.fillOpacity) + "\"";
     if (s.stroke != "none" && s.width > 0) {
         body_ += " stroke=\"" + s.stroke + "\" stroke-width=\"" + num(s.width) +
                  "\" stroke-linecap=\"round\" stroke-linejoin=\"round\"";
@@ -137,8 +138,8 @@ void Svg::ellipse(double cx, double cy, double rx, double ry, const Style& s) {
 }
 
 void Svg::rect(double x, double y, double w, double h, double r, const Style& s) {
-    body_ += "<rect x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"" + num(w) +
-             "\" height=\"" + num(h) + "\"";
+    body_ += "<rect x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"" + num(w) + "\" height=\"" +
+             num(h) + "\"";
     if (r > 0) body_ += " rx=\"" + num(r) + "\" ry=\"" + num(r) + "\"";
     attrs(s);
 }
@@ -163,8 +164,8 @@ void Svg::polyline(const std::vector<std::pair<double, double>>& pts, const Styl
 
 std::string Svg::str() const {
     std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + num(w_) +
-                      "\" height=\"" + num(h_) + "\" viewBox=\"0 0 " + num(vbW_) + " " +
-                      num(vbH_) + "\">\n";
+                      "\" height=\"" + num(h_) + "\" viewBox=\"0 0 " + num(vbW_) + " " + num(vbH_) +
+                      "\">\n";
     if (!defs_.empty()) out += "<defs>\n" + defs_ + "</defs>\n";
     out += body_;
     for (int i = 0; i < depth_; ++i) out += "</g>\n";
@@ -172,12 +173,18 @@ std::string Svg::str() const {
     return out;
 }
 
-std::string translate(double x, double y) { return "translate(" + num(x) + " " + num(y) + ")"; }
+std::string translate(double x, double y) {
+    return "translate(" + num(x) + " " + num(y) + ")";
+}
 std::string rotate(double deg, double cx, double cy) {
     if (cx == 0 && cy == 0) return "rotate(" + num(deg) + ")";
     return "rotate(" + num(deg) + " " + num(cx) + " " + num(cy) + ")";
 }
-std::string scale(double sx, double sy) { return "scale(" + num(sx) + " " + num(sy) + ")"; }
-std::string scale(double s) { return "scale(" + num(s) + ")"; }
+std::string scale(double sx, double sy) {
+    return "scale(" + num(sx) + " " + num(sy) + ")";
+}
+std::string scale(double s) {
+    return "scale(" + num(s) + ")";
+}
 
 }  // namespace art

@@ -29,7 +29,7 @@ Style stroked(const std::string& colour, double width, double opacity = 1);
 using Stops = std::vector<std::pair<double, std::string>>;
 
 class Path {
-public:
+  public:
     Path& M(double x, double y);
     Path& L(double x, double y);
     Path& Q(double x1, double y1, double x, double y);
@@ -38,12 +38,12 @@ public:
     Path& Z();
     const std::string& str() const { return d_; }
 
-private:
+  private:
     std::string d_;
 };
 
 class Svg {
-public:
+  public:
     // width/height are the natural on-screen size; the drawing happens in a viewBox of vbW x vbH.
     Svg(double width, double height, double vbW, double vbH);
     explicit Svg(double size) : Svg(size, size, size, size) {}
@@ -66,7 +66,7 @@ public:
     double height() const { return vbH_; }
     std::string str() const;
 
-private:
+  private:
     void attrs(const Style& s);
     double w_, h_, vbW_, vbH_;
     std::string defs_, body_;
