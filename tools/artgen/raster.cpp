@@ -105,8 +105,19 @@ int checkPictures(const std::string& assetsDir) {
 bool contactSheet(const std::string& outPng, const SheetOptions& o) {
     Sdl sdl;
     std::vector<Listed> listed;
-    for (const auto& l : readManifest(o.assetsDir))
-        if (o.onlyPrefix.empty() || l.path.rfind(o.onlyPrefix, 0) == 0) listed.push_back(l);
+    // --only takes one prefix or several, comma-separated.
+    std::vector<std::string> prefixes;
+    for (size_t at = 0; at <= o.onlyPrefix.size();) {
+        size_t comma = o.onlyPrefix.find(',', at);
+        if (comma == std::string::npos) comma = o.onlyPrefix.size();
+        if (comma > at) prefixes.push_back(o.onlyPrefix.substr(at, comma - at));
+        at = comma + 1;
+    }
+    for (const auto& l : readManifest(o.assetsDir)) {
+        bool wanted = prefixes.empty();
+        for (const auto& p : prefixes) wanted = wanted || l.path.rfind(p, 0) == 0;
+        if (wanted) listed.push_back(l);
+    }
     if (listed.empty()) {
         std::fprintf(stderr, "contact sheet: nothing listed\n");
         return false;

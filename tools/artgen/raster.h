@@ -7,7 +7,7 @@ namespace artgen {
 
 struct SheetOptions {
     std::string assetsDir;
-    std::string onlyPrefix;  // empty: every listed picture
+    std::string onlyPrefix;  // comma-separated path prefixes; empty: every listed picture
     int cell = 150;          // size of a picture's square in the sheet
     int columns = 10;
     bool dress = false;  // draw worn clothes over a cat, to see that they sit right

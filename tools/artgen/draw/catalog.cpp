@@ -12,6 +12,7 @@ Catalog catalog() {
     addSceneries(out);
     addObjects(out);
     addDuel(out);
+    addScreenKit(out);
     return out;
 }
 

@@ -27,5 +27,6 @@ void addInterface(Catalog& out);
 void addSceneries(Catalog& out);
 void addObjects(Catalog& out);
 void addDuel(Catalog& out);
+void addScreenKit(Catalog& out);
 
 }  // namespace art
