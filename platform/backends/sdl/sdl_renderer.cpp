@@ -1,0 +1,366 @@
+#include "platform/backends/sdl/sdl_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "platform/assets.h"
+#include "platform/backends/sdl/sdl_text.h"
+#include "platform/log.h"
+
+namespace eng {
+namespace {
+
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+struct StringHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+struct Picture {
+    SDL_Texture* texture = nullptr;  // nullptr: could not be read; drawn as nothing
+    int width = 0;
+    int height = 0;
+};
+
+SDL_Rect ToSdl(const PixelRect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out;
+    if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
+    return out;
+}
+
+std::vector<std::string> DefaultFontFolders() {
+    return {Assets::Root() + "/Fonts", "/usr/share/fonts/truetype/dejavu"};
+}
+
+}  // namespace
+
+struct SdlRenderer::Impl {
+    Impl(SDL_Renderer* r, SdlRendererOptions o)
+        : renderer(r),
+          texts(r, o.fontFolders.empty() ? DefaultFontFolders() : o.fontFolders, o.textKeepFrames) {
+    }
+    ~Impl() {
+        for (auto& [path, p] : pictures)
+            if (p.texture) SDL_DestroyTexture(p.texture);
+        for (auto& [key, t] : corners)
+            if (t) SDL_DestroyTexture(t);
+    }
+
+    const Picture& PictureFor(std::string_view path, std::string_view file);
+    SDL_Texture* Corner(int radius, int thickness);
+    void DrawPicture(const DrawCommand& c, const CanvasFit& fit);
+    void DrawText(const DrawCommand& c, const CanvasFit& fit);
+    void DrawPanel(const DrawCommand& c, const CanvasFit& fit);
+    void RoundedRect(const SDL_Rect& r, int radius, int thickness, const Color& color);
+    void SetClip(const SDL_Rect& clip);
+
+    SDL_Renderer* renderer;
+    std::unordered_map<std::string, Picture, StringHash, std::equal_to<>> pictures;
+    std::map<std::pair<int, int>, SDL_Texture*> corners;
+    SdlTextCache texts;
+    SDL_Rect currentClip{0, 0, -1, -1};
+};
+
+const Picture& SdlRenderer::Impl::PictureFor(std::string_view path, std::string_view file) {
+    auto it = pictures.find(path);
+    if (it != pictures.end()) return it->second;
+    Picture p;
+    std::string name(file);
+    if (SDL_Surface* s = name.empty() ? nullptr : IMG_Load(name.c_str())) {
+        p.texture = SDL_CreateTextureFromSurface(renderer, s);
+        p.width = s->w;
+        p.height = s->h;
+        SDL_FreeSurface(s);
+        if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    }
+    if (!p.texture)
+        Log::Error("Picture could not be read: " + std::string(path) + " (" + name + ")");
+    return pictures.emplace(std::string(path), p).first->second;
+}
+
+void SdlRenderer::Impl::DrawPicture(const DrawCommand& c, const CanvasFit& fit) {
+    const Picture& p = PictureFor(c.picturePath, c.pictureFile);
+    if (!p.texture) return;
+    Rect r = c.rect;
+    if (c.preserveAspect && p.width > 0 && p.height > 0 && r.Width() > 0 && r.Height() > 0) {
+        float s = std::min(r.Width() / p.width, r.Height() / p.height);
+        Vec2 half{p.width * s * 0.5f, p.height * s * 0.5f};
+        Vec2 mid = r.Center();
+        r = {mid - half, mid + half};
+    }
+    SDL_Rect src{0, 0, p.width, p.height};
+    if (c.fillAmount < 1.0f) {
+        src.w = std::max(1, static_cast<int>(std::lround(p.width * c.fillAmount)));
+        r.max.x = r.min.x + r.Width() * c.fillAmount;
+    }
+    SDL_Rect dst = ToSdl(fit.ToPixels(r));
+    if (dst.w <= 0 || dst.h <= 0) return;
+    SDL_SetTextureColorMod(p.texture, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
+    SDL_SetTextureAlphaMod(p.texture, Byte(c.color.a));
+    int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (flip)
+        SDL_RenderCopyEx(renderer, p.texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+    else
+        SDL_RenderCopy(renderer, p.texture, &src, &dst);
+}
+
+void SdlRenderer::Impl::DrawText(const DrawCommand& c, const CanvasFit& fit) {
+    PixelRect box = fit.ToPixels(c.rect);
+    if (box.w <= 0 || box.h <= 0) return;
+    const SdlTextCache::Block& b = texts.Get(c, box, fit.scale * c.scale);
+    if (!b.texture) return;
+    int x = box.x, y = box.y;
+    switch (c.alignment) {
+        case TextAlign::TopLeft:
+        case TextAlign::Left:
+        case TextAlign::BottomLeft:
+            break;
+        case TextAlign::TopRight:
+        case TextAlign::Right:
+        case TextAlign::BottomRight:
+            x += box.w - b.width;
+            break;
+        default:
+            x += (box.w - b.width) / 2;
+    }
+    switch (c.alignment) {
+        case TextAlign::TopLeft:
+        case TextAlign::Top:
+        case TextAlign::TopRight:
+            break;
+        case TextAlign::BottomLeft:
+        case TextAlign::Bottom:
+        case TextAlign::BottomRight:
+            y += box.h - b.height;
+            break;
+        default:
+            y += (box.h - b.height) / 2;
+    }
+    SDL_Rect dst{x, y, b.width, b.height};
+    SDL_SetTextureAlphaMod(b.texture, Byte(c.color.a));
+    SDL_RenderCopy(renderer, b.texture, nullptr, &dst);
+}
+
+// A quarter of a disc (thickness 0) or of a ring, for the top-left corner, white with soft edges.
+SDL_Texture* SdlRenderer::Impl::Corner(int radius, int thickness) {
+    auto key = std::make_pair(radius, thickness);
+    auto it = corners.find(key);
+    if (it != corners.end()) return it->second;
+    SDL_Texture* t = nullptr;
+    if (SDL_Surface* s =
+            SDL_CreateRGBSurfaceWithFormat(0, radius, radius, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        float outer = static_cast<float>(radius);
+        float inner = thickness > 0 ? std::max(0.0f, outer - thickness) : -1.0f;
+        auto* px = static_cast<uint32_t*>(s->pixels);
+        for (int y = 0; y < radius; ++y) {
+            for (int x = 0; x < radius; ++x) {
+                float dx = outer - (x + 0.5f), dy = outer - (y + 0.5f);
+                float d = std::sqrt(dx * dx + dy * dy);
+                float cover = std::clamp(outer - d + 0.5f, 0.0f, 1.0f);
+                if (inner >= 0) cover *= std::clamp(d - inner + 0.5f, 0.0f, 1.0f);
+                px[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, 255, 255, 255, Byte(cover));
+            }
+        }
+        t = SDL_CreateTextureFromSurface(renderer, s);
+        if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_FreeSurface(s);
+    }
+    corners.emplace(key, t);
+    return t;
+}
+
+// A rounded rectangle (thickness 0) or its outline, drawn as four corners and straight parts.
+void SdlRenderer::Impl::RoundedRect(const SDL_Rect& r, int radius, int thickness,
+                                    const Color& color) {
+    uint8_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, cr, cg, cb, ca);
+    radius = std::min({radius, r.w / 2, r.h / 2});
+    if (radius > 0) {
+        if (SDL_Texture* corner = Corner(radius, thickness)) {
+            SDL_SetTextureColorMod(corner, cr, cg, cb);
+            SDL_SetTextureAlphaMod(corner, ca);
+            const SDL_Rect at[4] = {{r.x, r.y, radius, radius},
+                                    {r.x + r.w - radius, r.y, radius, radius},
+                                    {r.x, r.y + r.h - radius, radius, radius},
+                                    {r.x + r.w - radius, r.y + r.h - radius, radius, radius}};
+            const int flips[4] = {SDL_FLIP_NONE, SDL_FLIP_HORIZONTAL, SDL_FLIP_VERTICAL,
+                                  SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL};
+            for (int i = 0; i < 4; ++i)
+                SDL_RenderCopyEx(renderer, corner, nullptr, &at[i], 0.0, nullptr,
+                                 SDL_RendererFlip(flips[i]));
+        }
+    }
+    if (thickness <= 0) {
+        SDL_Rect parts[3] = {{r.x + radius, r.y, r.w - 2 * radius, r.h},
+                             {r.x, r.y + radius, radius, r.h - 2 * radius},
+                             {r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius}};
+        for (const SDL_Rect& p : parts)
+            if (p.w > 0 && p.h > 0) SDL_RenderFillRect(renderer, &p);
+        return;
+    }
+    int t = std::min({thickness, r.w / 2, r.h / 2});
+    SDL_Rect parts[4] = {{r.x + radius, r.y, r.w - 2 * radius, t},
+                         {r.x + radius, r.y + r.h - t, r.w - 2 * radius, t},
+                         {r.x, r.y + radius, t, r.h - 2 * radius},
+                         {r.x + r.w - t, r.y + radius, t, r.h - 2 * radius}};
+    for (const SDL_Rect& p : parts)
+        if (p.w > 0 && p.h > 0) SDL_RenderFillRect(renderer, &p);
+}
+
+void SdlRenderer::Impl::DrawPanel(const DrawCommand& c, const CanvasFit& fit) {
+    SDL_Rect r = ToSdl(fit.ToPixels(c.rect));
+    if (r.w <= 0 || r.h <= 0) return;
+    float k = fit.scale * c.scale;
+    int radius = static_cast<int>(std::lround(c.cornerRadius * k));
+    if (c.color.a > 0) RoundedRect(r, radius, 0, c.color);
+    if (c.outlineWidth > 0) {
+        int t = std::max(1, static_cast<int>(std::lround(c.outlineWidth * k)));
+        RoundedRect(r, radius, t, c.outlineColor);
+    }
+}
+
+void SdlRenderer::Impl::SetClip(const SDL_Rect& clip) {
+    if (clip.x == currentClip.x && clip.y == currentClip.y && clip.w == currentClip.w &&
+        clip.h == currentClip.h)
+        return;
+    currentClip = clip;
+    SDL_RenderSetClipRect(renderer, &clip);
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* target, bool owned, SdlRendererOptions options)
+    : target_(target), owned_(owned), impl_(std::make_unique<Impl>(target, std::move(options))) {}
+
+SdlRenderer::~SdlRenderer() {
+    Shutdown();
+}
+
+void SdlRenderer::Shutdown() {
+    impl_.reset();
+    if (owned_ && target_) SDL_DestroyRenderer(target_);
+    target_ = nullptr;
+}
+
+int SdlRenderer::Width() const {
+    int w = 0, h = 0;
+    if (target_) SDL_GetRendererOutputSize(target_, &w, &h);
+    return w;
+}
+
+int SdlRenderer::Height() const {
+    int w = 0, h = 0;
+    if (target_) SDL_GetRendererOutputSize(target_, &w, &h);
+    return h;
+}
+
+void SdlRenderer::Draw(const std::vector<DrawCommand>& commands) {
+    if (!target_) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(target_, &w, &h);
+    CanvasFit fit = CanvasFit::For(w, h);
+    SDL_RenderSetClipRect(target_, nullptr);
+    impl_->currentClip = {0, 0, -1, -1};
+    SDL_SetRenderDrawColor(target_, Byte(kLetterboxColor.r), Byte(kLetterboxColor.g),
+                           Byte(kLetterboxColor.b), 255);
+    SDL_RenderClear(target_);
+
+    // Nothing is drawn over the letterbox: what lies outside the canvas (the rest of a wide
+    // scenery) stays hidden as on a phone's screen.
+    SDL_Rect canvas = ToSdl(fit.Canvas());
+    for (const DrawCommand& c : commands) {
+        SDL_Rect clip = canvas;
+        if (c.clip.min.x > -1e29f || c.clip.max.x < 1e29f)
+            clip = Intersect(canvas, ToSdl(fit.ToPixels(c.clip)));
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        impl_->SetClip(clip);
+        switch (c.kind) {
+            case DrawKind::Picture:
+                impl_->DrawPicture(c, fit);
+                break;
+            case DrawKind::Text:
+                impl_->DrawText(c, fit);
+                break;
+            case DrawKind::Panel:
+                impl_->DrawPanel(c, fit);
+                break;
+        }
+    }
+    impl_->texts.EndFrame();
+}
+
+void SdlRenderer::Present() {
+    if (target_) SDL_RenderPresent(target_);
+}
+
+Renderer::Stats SdlRenderer::GetStats() const {
+    Stats s;
+    if (!impl_) return s;
+    for (const auto& [path, p] : impl_->pictures) {
+        if (!p.texture) continue;
+        ++s.pictures;
+        s.pictureBytes += size_t(p.width) * p.height * 4;
+    }
+    s.texts = impl_->texts.Count();
+    s.textBytes = impl_->texts.Bytes();
+    return s;
+}
+
+bool SdlRenderer::Preload(std::string_view path, std::string_view file) {
+    return impl_ && impl_->PictureFor(path, file).texture != nullptr;
+}
+
+OffscreenRenderer::OffscreenRenderer(SDL_Surface* surface, SDL_Renderer* software,
+                                     SdlRendererOptions options)
+    : SdlRenderer(software, true, std::move(options)), surface_(surface) {}
+
+OffscreenRenderer::~OffscreenRenderer() {
+    Shutdown();
+    SDL_FreeSurface(surface_);
+}
+
+Rgba OffscreenRenderer::PixelAt(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {};
+    SDL_LockSurface(surface_);
+    const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+    uint32_t value = reinterpret_cast<const uint32_t*>(row)[x];
+    SDL_UnlockSurface(surface_);
+    Rgba c;
+    SDL_GetRGBA(value, surface_->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+bool OffscreenRenderer::SavePng(const std::string& file) const {
+    if (IMG_SavePNG(surface_, file.c_str()) == 0) return true;
+    Log::Error("Screenshot could not be written: " + file + ": " + IMG_GetError());
+    return false;
+}
+
+std::unique_ptr<OffscreenRenderer> MakeOffscreenRenderer(int width, int height,
+                                                         SdlRendererOptions options) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::Error(std::string("Offscreen surface could not be made: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
+    if (!software) {
+        Log::Error(std::string("Software renderer could not be made: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::make_unique<OffscreenRenderer>(surface, software, std::move(options));
+}
+
+}  // namespace eng

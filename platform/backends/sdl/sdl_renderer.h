@@ -1,0 +1,80 @@
+#pragma once
+// The SDL2 renderer: pictures through SDL2_image (which rasterises the SVG art), texts through
+// SDL2_ttf, panels from cached corner pieces. It draws with any SDL_Renderer: a window's, or a
+// software renderer on a surface (OffscreenRenderer), which needs no display at all. This header
+// names SDL's types without including SDL, so tests, benchmarks and the driver can use it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace eng {
+
+struct SdlRendererOptions {
+    // Folders searched in order for "<font>.ttf" ("DejaVuSans", "DejaVuSans-Bold"); empty: the
+    // bundled assets/Fonts, then the system's DejaVu folder.
+    std::vector<std::string> fontFolders;
+    // A text texture not drawn for this many frames is dropped (timers change every second).
+    int textKeepFrames = 300;
+};
+
+class SdlRenderer : public Renderer {
+  public:
+    // Draws with `target`; with `owned` it destroys it, else the caller keeps it alive longer.
+    SdlRenderer(SDL_Renderer* target, bool owned, SdlRendererOptions options = {});
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    int Width() const override;
+    int Height() const override;
+    void Draw(const std::vector<DrawCommand>& commands) override;
+    void Present() override;
+    Stats GetStats() const override;
+
+    // Loads a picture into the cache now (false when it cannot be read); drawing loads on demand.
+    bool Preload(std::string_view path, std::string_view file);
+    SDL_Renderer* sdl() const { return target_; }
+
+  protected:
+    // Frees every texture and font, then the target if owned; safe to call twice.
+    void Shutdown();
+
+  private:
+    struct Impl;
+    SDL_Renderer* target_;
+    bool owned_;
+    std::unique_ptr<Impl> impl_;
+};
+
+struct Rgba {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const Rgba&) const = default;
+};
+
+// Draws into a surface of its own with SDL's software renderer.
+class OffscreenRenderer : public SdlRenderer {
+  public:
+    OffscreenRenderer(SDL_Surface* surface, SDL_Renderer* software, SdlRendererOptions options);
+    ~OffscreenRenderer() override;
+
+    SDL_Surface* surface() const { return surface_; }
+    Rgba PixelAt(int x, int y) const;
+    // Writes the last frame as a PNG; false (and one error line) when it cannot.
+    bool SavePng(const std::string& file) const;
+
+  private:
+    SDL_Surface* surface_;
+};
+
+// A new offscreen renderer, or nullptr (and one error line) when SDL cannot make one.
+std::unique_ptr<OffscreenRenderer> MakeOffscreenRenderer(int width, int height,
+                                                         SdlRendererOptions options = {});
+
+}  // namespace eng

@@ -1,0 +1,209 @@
+#include "platform/backends/sdl/sdl_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace eng {
+namespace {
+
+class FontMeasure : public TextMeasure {
+  public:
+    FontMeasure(SdlFonts& fonts, const std::string& file) : fonts_(fonts), file_(file) {}
+    int Width(std::string_view utf8, int px) override {
+        TTF_Font* f = fonts_.Open(file_, px);
+        if (!f || utf8.empty()) return 0;
+        scratch_.assign(utf8);
+        int w = 0, h = 0;
+        TTF_SizeUTF8(f, scratch_.c_str(), &w, &h);
+        return w;
+    }
+    int LineSkip(int px) override {
+        TTF_Font* f = fonts_.Open(file_, px);
+        return f ? TTF_FontLineSkip(f) : px;
+    }
+    int LineHeight(int px) override {
+        TTF_Font* f = fonts_.Open(file_, px);
+        return f ? TTF_FontHeight(f) : px;
+    }
+
+  private:
+    SdlFonts& fonts_;
+    const std::string& file_;
+    std::string scratch_;
+};
+
+// Horizontal place of a line (or the block) of `width` in `span`: 0 left, 1 centre, 2 right.
+int HorizontalOf(TextAlign a) {
+    switch (a) {
+        case TextAlign::TopLeft:
+        case TextAlign::Left:
+        case TextAlign::BottomLeft:
+            return 0;
+        case TextAlign::TopRight:
+        case TextAlign::Right:
+        case TextAlign::BottomRight:
+            return 2;
+        default:
+            return 1;
+    }
+}
+
+int Place(int h, int span, int width) {
+    return h == 0 ? 0 : h == 2 ? span - width : (span - width) / 2;
+}
+
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+}  // namespace
+
+SdlFonts::SdlFonts(std::vector<std::string> folders) : folders_(std::move(folders)) {
+    if (TTF_Init() == 0) {
+        ttfStarted_ = true;
+    } else {
+        Log::Error(std::string("Fonts unavailable: ") + TTF_GetError());
+    }
+}
+
+SdlFonts::~SdlFonts() {
+    for (auto& [key, font] : fonts_)
+        if (font) TTF_CloseFont(font);
+    if (ttfStarted_) TTF_Quit();
+}
+
+const std::string& SdlFonts::FileFor(std::string_view name, bool bold) {
+    std::string wanted = std::string(name) + (bold ? "-Bold" : "");
+    auto it = files_.find(wanted);
+    if (it != files_.end()) return it->second;
+    std::string found;
+    for (const std::string& candidate :
+         {wanted, std::string(bold ? "DejaVuSans-Bold" : "DejaVuSans")}) {
+        for (const std::string& folder : folders_) {
+            std::string file = folder + "/" + candidate + ".ttf";
+            if (Files::Exists(file)) {
+                found = file;
+                break;
+            }
+        }
+        if (!found.empty()) break;
+    }
+    if (found.empty()) Log::Error("Font not found: " + wanted);
+    return files_.emplace(std::move(wanted), std::move(found)).first->second;
+}
+
+TTF_Font* SdlFonts::Open(const std::string& file, int pixelSize) {
+    if (!ttfStarted_ || file.empty()) return nullptr;
+    auto key = std::make_pair(file, pixelSize);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
+    if (!font) Log::Error("Font could not be opened: " + file + ": " + TTF_GetError());
+    fonts_.emplace(std::move(key), font);
+    return font;
+}
+
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::vector<std::string> fontFolders,
+                           int keepFrames)
+    : renderer_(renderer), fonts_(std::move(fontFolders)), keepFrames_(keepFrames) {}
+
+SdlTextCache::~SdlTextCache() {
+    for (auto& [key, block] : blocks_)
+        if (block.texture) SDL_DestroyTexture(block.texture);
+}
+
+const SdlTextCache::Block& SdlTextCache::Get(const DrawCommand& c, const PixelRect& box,
+                                             float pixelsPerUnit) {
+    // Everything that changes the pixels of the text's texture; the tint's alpha does not.
+    key_.assign(c.text);
+    key_ += '\0';
+    key_ += c.font;
+    key_ += std::to_string(c.bold) + '/' + std::to_string(c.fontSize) + '/' +
+            std::to_string(c.minFontSize) + '/' +
+            std::to_string(std::lround(pixelsPerUnit * 1000)) + '/' +
+            std::to_string(Byte(c.color.r)) + ',' + std::to_string(Byte(c.color.g)) + ',' +
+            std::to_string(Byte(c.color.b)) + '/' + std::to_string(box.w) + 'x' +
+            std::to_string(box.h) + '/' + std::to_string(c.wrap) + std::to_string(c.shrinkToFit) +
+            std::to_string(HorizontalOf(c.alignment));
+    auto it = blocks_.find(key_);
+    if (it == blocks_.end()) it = blocks_.emplace(key_, Make(c, box, pixelsPerUnit)).first;
+    it->second.lastFrame = frame_;
+    return it->second;
+}
+
+SdlTextCache::Block SdlTextCache::Make(const DrawCommand& c, const PixelRect& box,
+                                       float pixelsPerUnit) {
+    Block block;
+    const std::string& file = fonts_.FileFor(c.font, c.bold);
+    if (file.empty()) return block;
+    FontMeasure measure(fonts_, file);
+    TextBox tb;
+    tb.width = static_cast<float>(box.w);
+    tb.height = static_cast<float>(box.h);
+    tb.fontSize = c.fontSize;
+    tb.minFontSize = c.minFontSize;
+    tb.pixelsPerUnit = pixelsPerUnit;
+    tb.wrap = c.wrap;
+    tb.shrinkToFit = c.shrinkToFit;
+    TextLines laid = LayoutText(c.text, tb, measure);
+    TTF_Font* font = fonts_.Open(file, laid.pixelSize);
+    if (!font) return block;
+
+    SDL_Color ink{Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), 255};
+    std::vector<SDL_Surface*> rendered;
+    int width = 0;
+    for (const std::string& line : laid.lines) {
+        SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), ink);
+        rendered.push_back(s);
+        if (s) width = std::max(width, s->w);
+    }
+    int height = laid.BlockHeight();
+    if (width > 0 && height > 0) {
+        SDL_Surface* sheet =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (sheet) {
+            SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, ink.r, ink.g, ink.b, 0));
+            int h = HorizontalOf(c.alignment);
+            for (size_t i = 0; i < rendered.size(); ++i) {
+                if (!rendered[i]) continue;
+                SDL_SetSurfaceBlendMode(rendered[i], SDL_BLENDMODE_NONE);
+                SDL_Rect at{Place(h, width, rendered[i]->w), static_cast<int>(i) * laid.lineSkip,
+                            rendered[i]->w, rendered[i]->h};
+                SDL_BlitSurface(rendered[i], nullptr, sheet, &at);
+            }
+            block.texture = SDL_CreateTextureFromSurface(renderer_, sheet);
+            if (block.texture) {
+                SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
+                block.width = width;
+                block.height = height;
+            }
+            SDL_FreeSurface(sheet);
+        }
+    }
+    for (SDL_Surface* s : rendered)
+        if (s) SDL_FreeSurface(s);
+    return block;
+}
+
+void SdlTextCache::EndFrame() {
+    ++frame_;
+    for (auto it = blocks_.begin(); it != blocks_.end();) {
+        if (frame_ - it->second.lastFrame > keepFrames_) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = blocks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+size_t SdlTextCache::Bytes() const {
+    size_t bytes = 0;
+    for (const auto& [key, block] : blocks_) bytes += size_t(block.width) * block.height * 4;
+    return bytes;
+}
+
+}  // namespace eng
