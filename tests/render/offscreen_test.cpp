@@ -1,0 +1,186 @@
+// Pixels of offscreen frames: a few points that show a tint, the drawing order, a text, the
+// letterbox and clipping, rather than a golden image that any font change would break.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/backends/sdl/sdl_renderer.h"
+#include "platform/log.h"
+
+using namespace eng;
+
+namespace {
+
+const Rgba kLetterbox{0x2E, 0x2A, 0x3B, 255};
+
+// A picture file that is white where it is opaque, with a transparent right half.
+std::string WhiteSquareSvg() {
+    static const std::string file = [] {
+        auto dir = std::filesystem::temp_directory_path() / "gatolar_render_test";
+        std::filesystem::create_directories(dir);
+        std::string path = (dir / "half_white.svg").string();
+        std::ofstream(path) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" "
+                               "height=\"40\"><rect x=\"0\" y=\"0\" width=\"20\" height=\"40\" "
+                               "fill=\"#ffffff\"/></svg>";
+        return path;
+    }();
+    return file;
+}
+
+SdlRendererOptions Fonts() {
+    return {{"/usr/share/fonts/truetype/dejavu"}, 300};
+}
+
+DrawCommand Picture(Rect r, Color tint) {
+    DrawCommand c;
+    c.kind = DrawKind::Picture;
+    c.rect = r;
+    c.color = tint;
+    c.picturePath = "Test/HalfWhite";
+    static std::string file;
+    file = WhiteSquareSvg();
+    c.pictureFile = file;
+    return c;
+}
+
+DrawCommand Panel(Rect r, Color color, float radius = 0) {
+    DrawCommand c;
+    c.kind = DrawKind::Panel;
+    c.rect = r;
+    c.color = color;
+    c.cornerRadius = radius;
+    return c;
+}
+
+// Reference point to the pixel of a 720 x 1280 target (y flipped).
+Rgba At(const OffscreenRenderer& r, float x, float y) {
+    Vec2 p = r.Fit().ToPixels(Vec2{x, y});
+    return r.PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
+}
+
+bool Near(Rgba a, Rgba b, int tolerance = 3) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
+}
+
+}  // namespace
+
+TEST(Offscreen, TintAndAlphaOfAPicture) {
+    auto r = MakeOffscreenRenderer(720, 1280, Fonts());
+    ASSERT_TRUE(r);
+    // The picture's opaque left half is tinted; its transparent half shows the background.
+    r->Draw({Picture({{100, 100}, {300, 300}}, Color::FromBytes(200, 40, 60))});
+    EXPECT_TRUE(Near(At(*r, 150, 200), {200, 40, 60, 255}));
+    EXPECT_TRUE(Near(At(*r, 250, 200), kLetterbox));
+
+    // Half alpha over white gives the halfway colour.
+    r->Draw({Panel({{0, 0}, {720, 1280}}, Color::White()),
+             Picture({{100, 100}, {300, 300}}, Color::FromBytes(0, 0, 255, 128))});
+    EXPECT_TRUE(Near(At(*r, 150, 200), {127, 127, 255, 255}, 4));
+}
+
+TEST(Offscreen, LaterCommandsDrawOverEarlierOnesAndMissingPicturesDrawNothing) {
+    auto r = MakeOffscreenRenderer(720, 1280, Fonts());
+    ASSERT_TRUE(r);
+    DrawCommand missing = Picture({{0, 0}, {720, 1280}}, Color::White());
+    missing.picturePath = "Sprites/Nowhere";
+    missing.pictureFile = "/nonexistent/Nowhere.svg";
+    LogCapture log;
+    r->Draw({Panel({{100, 100}, {400, 400}}, Color::FromBytes(255, 0, 0)),
+             Panel({{200, 200}, {500, 500}}, Color::FromBytes(0, 255, 0)), missing});
+    EXPECT_TRUE(Near(At(*r, 150, 150), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(At(*r, 300, 300), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(*r, 450, 450), {0, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(*r, 600, 600), kLetterbox));
+    // One line for the missing file, not one per frame.
+    r->Draw({missing});
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST(Offscreen, LetterboxesAWideTargetAndHidesWhatLiesOutsideTheCanvas) {
+    // 1000 x 1000: the canvas is 562.5 x 1000 from x = 218.75, bars left and right.
+    auto r = MakeOffscreenRenderer(1000, 1000, Fonts());
+    ASSERT_TRUE(r);
+    // A panel three canvases wide, as the scenery is.
+    r->Draw({Panel({{-720, 0}, {1440, 1280}}, Color::FromBytes(255, 255, 255))});
+    EXPECT_TRUE(Near(r->PixelAt(500, 500), {255, 255, 255, 255}));
+    EXPECT_TRUE(Near(r->PixelAt(214, 500), kLetterbox));
+    EXPECT_TRUE(Near(r->PixelAt(786, 500), kLetterbox));
+    EXPECT_TRUE(Near(r->PixelAt(10, 10), kLetterbox));
+    EXPECT_TRUE(Near(r->PixelAt(224, 500), {255, 255, 255, 255}));
+    EXPECT_TRUE(Near(r->PixelAt(776, 500), {255, 255, 255, 255}));
+
+    // Reference (0, 0) is the canvas's bottom-left corner.
+    r->Draw({Panel({{0, 0}, {72, 128}}, Color::FromBytes(255, 0, 0))});
+    EXPECT_TRUE(Near(r->PixelAt(222, 995), {255, 0, 0, 255}));
+    EXPECT_TRUE(Near(r->PixelAt(222, 5), kLetterbox));
+}
+
+TEST(Offscreen, ClipRectangleAndRoundedCorners) {
+    auto r = MakeOffscreenRenderer(720, 1280, Fonts());
+    ASSERT_TRUE(r);
+    DrawCommand clipped = Panel({{0, 0}, {720, 1280}}, Color::FromBytes(0, 0, 255));
+    clipped.clip = {{100, 100}, {200, 200}};
+    r->Draw({clipped, Panel({{300, 300}, {500, 500}}, Color::FromBytes(255, 255, 0), 50)});
+    EXPECT_TRUE(Near(At(*r, 150, 150), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(At(*r, 250, 250), kLetterbox));
+    // The corner of a rounded panel is background; its edge midpoint and centre are filled.
+    EXPECT_TRUE(Near(At(*r, 302, 498), kLetterbox));
+    EXPECT_TRUE(Near(At(*r, 400, 498), {255, 255, 0, 255}));
+    EXPECT_TRUE(Near(At(*r, 400, 400), {255, 255, 0, 255}));
+}
+
+TEST(Offscreen, TextIsDrawnInItsInkWithinItsBoxByAlignment) {
+    auto r = MakeOffscreenRenderer(720, 1280, Fonts());
+    ASSERT_TRUE(r);
+    DrawCommand t;
+    t.kind = DrawKind::Text;
+    t.rect = {{60, 600}, {660, 700}};
+    t.text = "MMM";
+    t.font = "DejaVuSans";
+    t.bold = true;
+    t.fontSize = 60;
+    t.color = Color::FromBytes(255, 0, 0);
+    t.alignment = TextAlign::Left;
+    r->Draw({Panel({{0, 0}, {720, 1280}}, Color::White()), t});
+
+    // Count ink pixels in the left and right halves of the box: left-aligned text sits left.
+    auto inkIn = [&](int x0, int x1) {
+        int n = 0;
+        for (int y = 1280 - 700; y < 1280 - 600; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (Near(r->PixelAt(x, y), {255, 0, 0, 255}, 40)) ++n;
+        return n;
+    };
+    int left = inkIn(60, 360), right = inkIn(360, 660);
+    EXPECT_GT(left, 2000);
+    EXPECT_LT(right, left / 4);
+    // Nothing of it above or below the box.
+    EXPECT_TRUE(Near(r->PixelAt(100, 1280 - 720), {255, 255, 255, 255}));
+
+    t.alignment = TextAlign::Right;
+    r->Draw({Panel({{0, 0}, {720, 1280}}, Color::White()), t});
+    EXPECT_GT(inkIn(360, 660), 2000);
+    EXPECT_LT(inkIn(60, 360), inkIn(360, 660) / 4);
+}
+
+TEST(Offscreen, SavesThePngOfTheLastFrame) {
+    auto r = MakeOffscreenRenderer(72, 128, Fonts());
+    ASSERT_TRUE(r);
+    r->Draw({Panel({{0, 0}, {360, 1280}}, Color::FromBytes(0, 128, 0))});
+    auto file = std::filesystem::temp_directory_path() / "gatolar_render_test" / "frame.png";
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::remove(file);
+    ASSERT_TRUE(r->SavePng(file.string()));
+    // The PNG signature, and a plausible size for 72 x 128.
+    std::ifstream in(file, std::ios::binary);
+    char sig[8] = {};
+    in.read(sig, 8);
+    EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+    EXPECT_GT(std::filesystem::file_size(file), 60u);
+
+    LogCapture log;
+    EXPECT_FALSE(r->SavePng("/nonexistent/folder/frame.png"));
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
