@@ -1,0 +1,291 @@
+#include "platform/backends/sdl/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+#include "platform/audio.h"
+#include "platform/backends/sdl/locale_names.h"
+#include "platform/backends/sdl/sdl_music.h"
+#include "platform/backends/sdl/sdl_renderer.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/random.h"
+
+namespace eng {
+namespace {
+
+std::string PrefFolder() {
+    char* path = SDL_GetPrefPath("Gatolar", "Gatolar");
+    if (!path) {
+        Log::Error(std::string("No data folder from the system, using the working folder: ") +
+                   SDL_GetError());
+        return ".";
+    }
+    std::string folder = path;
+    SDL_free(path);
+    return folder;
+}
+
+std::string PreferredLanguage() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    std::string name = "English";
+    if (locales && locales[0].language) name = LanguageNameForCode(locales[0].language);
+    SDL_free(locales);
+    return name;
+}
+
+bool KeyOf(SDL_Keycode code, Key& key) {
+    switch (code) {
+        case SDLK_LEFT:
+            key = Key::Left;
+            return true;
+        case SDLK_RIGHT:
+            key = Key::Right;
+            return true;
+        case SDLK_UP:
+            key = Key::Up;
+            return true;
+        case SDLK_DOWN:
+            key = Key::Down;
+            return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            key = Key::Enter;
+            return true;
+        case SDLK_BACKSPACE:
+            key = Key::Backspace;
+            return true;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            key = Key::Escape;
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(SdlGameOptions options) : options_(std::move(options)) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            Log::Error(std::string("No display: ") + SDL_GetError());
+            return;
+        }
+        startedVideo_ = true;
+    }
+
+    Device::SetDataFolder(options_.dataDir.empty() ? PrefFolder() : options_.dataDir);
+    Files::MakeDirs(Device::DataFolder());
+    Device::SetSystemLanguage(options_.language.empty() ? PreferredLanguage() : options_.language);
+    Preferences::Reload();
+    Random::SeedShared(options_.seed ? options_.seed
+                                     : SDL_GetPerformanceCounter() ^ uint64_t(std::time(nullptr)));
+
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options_.windowWidth, options_.windowHeight,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) {
+        Log::Error(std::string("The window could not be opened: ") + SDL_GetError());
+        return;
+    }
+    SDL_Renderer* r =
+        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) {
+        Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        return;
+    }
+    renderer_ = std::make_unique<SdlRenderer>(r, true);
+
+    music_ = std::make_shared<SdlMusicPlayer>();
+    MusicPlayer::Install(music_);
+    engine_ = std::make_unique<Engine>();
+    engine_->SetScreenHook([this](Engine& e) {
+        renderer_->DrawEngine(e);
+        renderer_->Present();
+    });
+    // SDL starts with text input on; the keyboard shows only while a field is focused.
+    SDL_StopTextInput();
+    if (options_.start) options_.start();
+    lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+SdlBackend::~SdlBackend() {
+    if (engine_ && !engine_->IsQuitting()) engine_->Quit();
+    engine_.reset();
+    if (music_) MusicPlayer::Install(std::make_shared<SilentMusicPlayer>());
+    music_.reset();
+    renderer_.reset();
+    if (window_) SDL_DestroyWindow(window_);
+    if (startedVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlBackend::NewFrame() {
+    if (!ok()) return false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) ProcessEvent(e);
+    if (quitting_ || engine_->IsQuitting()) return false;
+
+    uint64_t now = SDL_GetPerformanceCounter();
+    double dt = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
+    lastCounter_ = now;
+    if (paused_) {
+        // In the background the game stands still; wait for the event that brings it back.
+        SDL_WaitEventTimeout(nullptr, 100);
+        return true;
+    }
+    SyncTextInput();
+    // A long stall (a dragged window, a debugger) counts as one slow frame, not a jump.
+    engine_->Frame(static_cast<float>(dt > 0.1 ? 0.1 : dt));
+    ++frames_;
+    if (options_.maxFrames > 0 && frames_ >= options_.maxFrames) {
+        engine_->Quit();
+        quitting_ = true;
+        return false;
+    }
+    // Without vsync, keep to about 60 frames a second.
+    double spent =
+        double(SDL_GetPerformanceCounter() - now) / double(SDL_GetPerformanceFrequency());
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_->sdl(), &info) == 0 &&
+        !(info.flags & SDL_RENDERER_PRESENTVSYNC) && spent < 1.0 / 60)
+        SDL_Delay(static_cast<uint32_t>((1.0 / 60 - spent) * 1000));
+    return true;
+}
+
+Vec2 SdlBackend::ToReference(float windowX, float windowY) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    float kx = float(renderer_->Width()) / float(ww > 0 ? ww : 1);
+    float ky = float(renderer_->Height()) / float(wh > 0 ? wh : 1);
+    return renderer_->Fit().ToReference(Vec2{windowX * kx, windowY * ky});
+}
+
+Vec2 SdlBackend::FingerToReference(float x, float y) const {
+    return renderer_->Fit().ToReference(Vec2{x * renderer_->Width(), y * renderer_->Height()});
+}
+
+int SdlBackend::FingerIndex(int64_t sdlFinger, bool assign) {
+    auto it = fingers_.find(sdlFinger);
+    if (it != fingers_.end()) return it->second;
+    if (!assign) return -1;
+    int id = 0;
+    while (std::any_of(fingers_.begin(), fingers_.end(),
+                       [&](const auto& f) { return f.second == id; }))
+        ++id;
+    fingers_[sdlFinger] = id;
+    return id;
+}
+
+void SdlBackend::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    engine_->Pause(paused);
+    music_->SetPaused(paused);
+    if (paused) {
+        // Fingers lifted while away never report their end.
+        Input::Reset();
+        fingers_.clear();
+    }
+    lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+void SdlBackend::SyncTextInput() {
+    bool want = Input::FocusedField() != nullptr;
+    if (want == textInput_) return;
+    textInput_ = want;
+    if (want)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+void SdlBackend::ProcessEvent(const SDL_Event& e) {
+    if (!ok()) return;
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            if (!quitting_) engine_->Quit();
+            quitting_ = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPaused(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPaused(false);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetPaused(true);
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetPaused(false);
+            // A resize needs nothing here: every frame fits the canvas to the window anew.
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                Input::InjectMouseMove(ToReference(float(e.motion.x), float(e.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                Input::InjectMouseDown(ToReference(float(e.button.x), float(e.button.y)));
+            else
+                Input::InjectMouseUp(ToReference(float(e.button.x), float(e.button.y)));
+            break;
+        case SDL_FINGERDOWN:
+            Input::InjectTouchBegin(FingerIndex(e.tfinger.fingerId, true),
+                                    FingerToReference(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERMOTION:
+            if (int id = FingerIndex(e.tfinger.fingerId, false); id >= 0)
+                Input::InjectTouchMove(id, FingerToReference(e.tfinger.x, e.tfinger.y));
+            break;
+        case SDL_FINGERUP:
+            if (int id = FingerIndex(e.tfinger.fingerId, false); id >= 0) {
+                Input::InjectTouchEnd(id, FingerToReference(e.tfinger.x, e.tfinger.y));
+                fingers_.erase(e.tfinger.fingerId);
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            Key key;
+            if (e.key.repeat || !KeyOf(e.key.keysym.sym, key)) break;
+            if (e.type == SDL_KEYDOWN)
+                Input::InjectKeyDown(key);
+            else
+                Input::InjectKeyUp(key);
+            break;
+        }
+        case SDL_TEXTINPUT:
+            Input::InjectText(e.text.text);
+            break;
+        default:
+            break;
+    }
+}
+
+int RunSdlGame(const SdlGameOptions& options) {
+    SdlBackend backend(options);
+    if (!backend.ok()) {
+        std::fputs(
+            "gatolar: no display to open the game window on; run it under a virtual display "
+            "(xvfb-run scripts/play) or play headless: gatolar --headless --script FILE\n",
+            stderr);
+        return 2;
+    }
+    while (backend.NewFrame()) {
+    }
+    return 0;
+}
+
+}  // namespace eng
