@@ -90,8 +90,9 @@ void BuildDrawList(const std::vector<Engine::DrawItem>& items, std::vector<DrawC
         if (const auto* sel = object.GetComponent<Selectable>(); sel && sel->IsPressed()) {
             Vec2 center = item.screen.rect.Center();
             pressed.push_back({item.depth, center});
-            rect.min = ScaleAround(rect.min, rect.Center(), Selectable::kPressedScale);
-            rect.max = ScaleAround(rect.max, rect.Center(), Selectable::kPressedScale);
+            Vec2 mid = rect.Center();
+            rect.min = ScaleAround(rect.min, mid, Selectable::kPressedScale);
+            rect.max = ScaleAround(rect.max, mid, Selectable::kPressedScale);
         }
         for (size_t i = 0; i < object.ComponentCount(); ++i)
             AddGraphic(item, rect, *object.ComponentAt(i), out);
