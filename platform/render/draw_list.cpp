@@ -34,8 +34,17 @@ void AddGraphic(const Engine::DrawItem& item, const Rect& rect, const Component&
                 std::vector<DrawCommand>& out) {
     if (!comp.enabled()) return;
     if (const auto* image = dynamic_cast<const Image*>(&comp)) {
-        if (image->sprite.empty() || image->color.a <= 0.0f || image->fillAmount <= 0.0f) return;
+        if (image->color.a <= 0.0f || image->fillAmount <= 0.0f) return;
         DrawCommand c;
+        if (image->sprite.empty()) {
+            // No picture: a plain rectangle of the colour, filled from the left like a bar.
+            c.kind = DrawKind::Panel;
+            Common(c, item, rect, *image);
+            if (image->fillAmount < 1.0f)
+                c.rect.max.x = c.rect.min.x + c.rect.Width() * image->fillAmount;
+            out.push_back(c);
+            return;
+        }
         c.kind = DrawKind::Picture;
         Common(c, item, rect, *image);
         c.picturePath = image->sprite.path();

@@ -66,25 +66,28 @@ TEST_F(SceneDrawTest, HierarchyOrderAndWhatIsLeftOut) {
     PanelOn(off, Color::White())->SetEnabled(false);
     Object* hitArea = Box("HitArea", {{0, 0}, {96, 96}}, sheet);
     PanelOn(hitArea, Color::Clear());
-    Object* noPicture = Box("NoPicture", {{0, 0}, {10, 10}}, sheet);
-    noPicture->AddComponent<Image>();
+    // An image without a picture is a plain rectangle, filled from the left like a bar.
+    Object* bar = Box("Bar", {{0, 0}, {200, 10}}, sheet);
+    bar->AddComponent<Image>()->fillAmount = 0.25f;
     Object* last = Box("Last", {{100, 100}, {200, 200}});
     PanelOn(last, Color::Black());
     engine.Frame(kDt);
 
     std::vector<DrawCommand> c = Commands();
-    ASSERT_EQ(c.size(), 3u);
+    ASSERT_EQ(c.size(), 4u);
     EXPECT_EQ(c[0].kind, DrawKind::Panel);
     EXPECT_EQ(c[1].kind, DrawKind::Text);
     EXPECT_EQ(c[1].text, "Loja");
     EXPECT_EQ(c[1].rect, (Rect{{0, 1180}, {720, 1280}}));
-    EXPECT_EQ(c[2].color, Color::Black());
+    EXPECT_EQ(c[2].kind, DrawKind::Panel);
+    EXPECT_EQ(c[2].rect, (Rect{{0, 0}, {50, 10}}));
+    EXPECT_EQ(c[3].color, Color::Black());
 
     // A sibling moved to the front draws first.
     last->SetAsFirstSibling();
     sheet->SetAsLastSibling();
     c = Commands();
-    ASSERT_EQ(c.size(), 3u);
+    ASSERT_EQ(c.size(), 4u);
     EXPECT_EQ(c[0].color, Color::Black());
 }
 
