@@ -10,6 +10,8 @@
 #include <string_view>
 
 #include "platform/backends/headless/headless_backend.h"
+#include "platform/backends/sdl/screenshot.h"
+#include "platform/backends/sdl/sdl_backend.h"
 #include "platform/datetime.h"
 #include "platform/driver/driver.h"
 #include "platform/scene.h"
@@ -25,7 +27,8 @@ struct Options {
     bool headless = false;
     eng::HeadlessOptions backend;
     std::optional<uint64_t> seed;
-    std::string script;  // "" reads standard input
+    std::string script;          // "" reads standard input
+    bool languageGiven = false;  // the window takes the device's language unless told
 };
 
 // False (with a message on standard error) when the command line is wrong.
@@ -67,6 +70,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             }
         } else if (arg == "--lang") {
             o.backend.language = value;
+            o.languageGiven = true;
         } else {
             o.script = value;
         }
@@ -91,11 +95,25 @@ int RunHeadless(Options& o) {
                      static_cast<unsigned long long>(o.backend.seed));
 
     eng::HeadlessBackend backend(o.backend);
+    eng::InstallScreenshotHandler();
     // The driver first, so that its `log` has the lines the start scene writes as it loads.
     eng::Driver driver(backend);
     RegisterScenes();
     eng::Scenes::Load(StartScene());
     return driver.RunScript(o.script.empty() ? std::cin : file, std::cout);
+}
+
+// The game in a window; --clock and --script belong to the headless driver and are not used.
+int RunWindow(const Options& o) {
+    eng::SdlGameOptions window;
+    window.dataDir = o.backend.dataDir;
+    if (o.languageGiven) window.language = o.backend.language;
+    window.seed = o.seed.value_or(0);
+    window.start = [] {
+        RegisterScenes();
+        eng::Scenes::Load(StartScene());
+    };
+    return eng::RunSdlGame(window);
 }
 
 }  // namespace
@@ -106,12 +124,6 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    if (!options.headless) {
-        std::fputs(
-            "gatolar: this build has no game window yet; play headless with: gatolar --headless "
-            "--script FILE (or commands on standard input)\n",
-            stderr);
-        return 2;
-    }
+    if (!options.headless) return RunWindow(options);
     return RunHeadless(options);
 }
