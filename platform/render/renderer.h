@@ -30,10 +30,12 @@ class Renderer {
     // The engine's active objects, as BuildDrawList gives them.
     void DrawEngine(const Engine& engine);
 
-    // What the caches hold; bytes count 4 per pixel of every texture.
+    // What the caches hold; bytes count 4 per pixel of every texture. Pictures at their own
+    // size, then the copies made at the sizes they are drawn at.
     struct Stats {
         size_t pictures = 0;
         size_t pictureBytes = 0;
+        size_t sizedPictureBytes = 0;
         size_t texts = 0;
         size_t textBytes = 0;
     };

@@ -8,8 +8,10 @@
 #include <unordered_map>
 
 #include "platform/assets.h"
+#include "platform/backends/sdl/sdl_pictures.h"
 #include "platform/backends/sdl/sdl_text.h"
 #include "platform/log.h"
+#include "platform/render/blend.h"
 
 namespace eng {
 namespace {
@@ -17,17 +19,6 @@ namespace {
 uint8_t Byte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
-
-struct StringHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-};
-
-struct Picture {
-    SDL_Texture* texture = nullptr;  // nullptr: could not be read; drawn as nothing
-    int width = 0;
-    int height = 0;
-};
 
 SDL_Rect ToSdl(const PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
@@ -48,71 +39,84 @@ std::vector<std::string> DefaultFontFolders() {
 struct SdlRenderer::Impl {
     Impl(SDL_Renderer* r, SdlRendererOptions o)
         : renderer(r),
+          pictures(r),
           texts(r, o.fontFolders.empty() ? DefaultFontFolders() : o.fontFolders, o.textKeepFrames) {
     }
     ~Impl() {
-        for (auto& [path, p] : pictures)
-            if (p.texture) SDL_DestroyTexture(p.texture);
         for (auto& [key, t] : corners)
             if (t) SDL_DestroyTexture(t);
     }
 
-    const Picture& PictureFor(std::string_view path, std::string_view file);
     SDL_Texture* Corner(int radius, int thickness);
     void DrawPicture(const DrawCommand& c, const CanvasFit& fit);
     void DrawText(const DrawCommand& c, const CanvasFit& fit);
     void DrawPanel(const DrawCommand& c, const CanvasFit& fit);
     void RoundedRect(const SDL_Rect& r, int radius, int thickness, const Color& color);
+    void Blit(SDL_Surface& pixels, const SDL_Rect& dst, const Color& tint);
     void SetClip(const SDL_Rect& clip);
 
     SDL_Renderer* renderer;
-    std::unordered_map<std::string, Picture, StringHash, std::equal_to<>> pictures;
+    SdlPictureCache pictures;
     std::map<std::pair<int, int>, SDL_Texture*> corners;
     SdlTextCache texts;
     SDL_Rect currentClip{0, 0, -1, -1};
+    // The software target's surface, when pictures are blended into it directly.
+    SDL_Surface* direct = nullptr;
 };
 
-const Picture& SdlRenderer::Impl::PictureFor(std::string_view path, std::string_view file) {
-    auto it = pictures.find(path);
-    if (it != pictures.end()) return it->second;
-    Picture p;
-    std::string name(file);
-    if (SDL_Surface* s = name.empty() ? nullptr : IMG_Load(name.c_str())) {
-        p.texture = SDL_CreateTextureFromSurface(renderer, s);
-        p.width = s->w;
-        p.height = s->h;
-        SDL_FreeSurface(s);
-        if (p.texture) SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
-    }
-    if (!p.texture)
-        Log::Error("Picture could not be read: " + std::string(path) + " (" + name + ")");
-    return pictures.emplace(std::string(path), p).first->second;
-}
-
 void SdlRenderer::Impl::DrawPicture(const DrawCommand& c, const CanvasFit& fit) {
-    const Picture& p = PictureFor(c.picturePath, c.pictureFile);
-    if (!p.texture) return;
+    const SdlPictureCache::Picture& own = pictures.Own(c.picturePath, c.pictureFile);
+    if (!own.texture) return;
     Rect r = c.rect;
-    if (c.preserveAspect && p.width > 0 && p.height > 0 && r.Width() > 0 && r.Height() > 0) {
-        float s = std::min(r.Width() / p.width, r.Height() / p.height);
-        Vec2 half{p.width * s * 0.5f, p.height * s * 0.5f};
+    if (c.preserveAspect && own.width > 0 && own.height > 0 && r.Width() > 0 && r.Height() > 0) {
+        float s = std::min(r.Width() / own.width, r.Height() / own.height);
+        Vec2 half{own.width * s * 0.5f, own.height * s * 0.5f};
         Vec2 mid = r.Center();
         r = {mid - half, mid + half};
     }
-    SDL_Rect src{0, 0, p.width, p.height};
-    if (c.fillAmount < 1.0f) {
-        src.w = std::max(1, static_cast<int>(std::lround(p.width * c.fillAmount)));
-        r.max.x = r.min.x + r.Width() * c.fillAmount;
-    }
     SDL_Rect dst = ToSdl(fit.ToPixels(r));
     if (dst.w <= 0 || dst.h <= 0) return;
-    SDL_SetTextureColorMod(p.texture, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
-    SDL_SetTextureAlphaMod(p.texture, Byte(c.color.a));
+    const SdlPictureCache::Picture* p =
+        &pictures.ForSize(c.picturePath, c.pictureFile, dst.w, dst.h);
     int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (p->pixels && !flip) {
+        if (c.fillAmount < 1.0f)
+            dst.w = std::max(1, static_cast<int>(std::lround(dst.w * c.fillAmount)));
+        Blit(*p->pixels, dst, c.color);
+        return;
+    }
+    if (!p->texture) p = &own;
+    SDL_Rect src{0, 0, p->width, p->height};
+    if (c.fillAmount < 1.0f) {
+        src.w = std::max(1, static_cast<int>(std::lround(p->width * c.fillAmount)));
+        dst.w = std::max(1, static_cast<int>(std::lround(dst.w * c.fillAmount)));
+    }
+    SDL_SetTextureColorMod(p->texture, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
+    SDL_SetTextureAlphaMod(p->texture, Byte(c.color.a));
     if (flip)
-        SDL_RenderCopyEx(renderer, p.texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+        SDL_RenderCopyEx(renderer, p->texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
     else
-        SDL_RenderCopy(renderer, p.texture, &src, &dst);
+        SDL_RenderCopy(renderer, p->texture, &src, &dst);
+}
+
+// Pixels of the same size as their place, blended straight into the software target: the
+// commands queued before are drawn first so that the order holds.
+void SdlRenderer::Impl::Blit(SDL_Surface& pixels, const SDL_Rect& dst, const Color& tint) {
+    SDL_Rect area = Intersect(dst, currentClip);
+    area = Intersect(area, {0, 0, direct->w, direct->h});
+    if (area.w <= 0 || area.h <= 0) return;
+    SDL_RenderFlush(renderer);
+    uint32_t t = uint32_t(Byte(tint.a)) << 24 | uint32_t(Byte(tint.r)) << 16 |
+                 uint32_t(Byte(tint.g)) << 8 | Byte(tint.b);
+    auto* out = static_cast<uint8_t*>(direct->pixels);
+    const auto* in = static_cast<const uint8_t*>(pixels.pixels);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(out + size_t(y) * direct->pitch) + area.x;
+        const auto* from =
+            reinterpret_cast<const uint32_t*>(in + size_t(y - dst.y) * pixels.pitch) +
+            (area.x - dst.x);
+        BlendRow(row, from, area.w, t);
+    }
 }
 
 void SdlRenderer::Impl::DrawText(const DrawCommand& c, const CanvasFit& fit) {
@@ -184,7 +188,8 @@ SDL_Texture* SdlRenderer::Impl::Corner(int radius, int thickness) {
 void SdlRenderer::Impl::RoundedRect(const SDL_Rect& r, int radius, int thickness,
                                     const Color& color) {
     uint8_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    // Opaque fills are plain copies, much cheaper than blending for the software renderer.
+    SDL_SetRenderDrawBlendMode(renderer, ca == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, cr, cg, cb, ca);
     radius = std::min({radius, r.w / 2, r.h / 2});
     if (radius > 0) {
@@ -296,7 +301,13 @@ void SdlRenderer::Draw(const std::vector<DrawCommand>& commands) {
                 break;
         }
     }
+    impl_->pictures.EndFrame();
     impl_->texts.EndFrame();
+}
+
+void SdlRenderer::DrawPicturesInto(SDL_Surface* surface) {
+    impl_->direct = surface;
+    impl_->pictures.SetSoftwareCopies(surface != nullptr);
 }
 
 void SdlRenderer::Present() {
@@ -306,23 +317,23 @@ void SdlRenderer::Present() {
 Renderer::Stats SdlRenderer::GetStats() const {
     Stats s;
     if (!impl_) return s;
-    for (const auto& [path, p] : impl_->pictures) {
-        if (!p.texture) continue;
-        ++s.pictures;
-        s.pictureBytes += size_t(p.width) * p.height * 4;
-    }
+    s.pictures = impl_->pictures.OwnCount();
+    s.pictureBytes = impl_->pictures.OwnBytes();
+    s.sizedPictureBytes = impl_->pictures.SizedBytes();
     s.texts = impl_->texts.Count();
     s.textBytes = impl_->texts.Bytes();
     return s;
 }
 
 bool SdlRenderer::Preload(std::string_view path, std::string_view file) {
-    return impl_ && impl_->PictureFor(path, file).texture != nullptr;
+    return impl_ && impl_->pictures.Own(path, file).texture != nullptr;
 }
 
 OffscreenRenderer::OffscreenRenderer(SDL_Surface* surface, SDL_Renderer* software,
                                      SdlRendererOptions options)
-    : SdlRenderer(software, true, std::move(options)), surface_(surface) {}
+    : SdlRenderer(software, true, std::move(options)), surface_(surface) {
+    DrawPicturesInto(surface);
+}
 
 OffscreenRenderer::~OffscreenRenderer() {
     Shutdown();

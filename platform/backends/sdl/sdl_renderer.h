@@ -45,6 +45,9 @@ class SdlRenderer : public Renderer {
   protected:
     // Frees every texture and font, then the target if owned; safe to call twice.
     void Shutdown();
+    // For a software renderer on `surface`: pictures at their drawn size are blended into the
+    // surface by our own rows (render/blend.h), several times faster than SDL's copy.
+    void DrawPicturesInto(SDL_Surface* surface);
 
   private:
     struct Impl;

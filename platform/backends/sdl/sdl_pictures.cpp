@@ -1,0 +1,219 @@
+#include "platform/backends/sdl/sdl_pictures.h"
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace eng {
+namespace {
+
+// The value of attribute `name` in `tag`, with where it starts and ends (quotes included).
+struct Attr {
+    size_t begin = std::string::npos;
+    size_t end = 0;
+    std::string value;
+};
+
+Attr FindAttr(const std::string& tag, const char* name) {
+    Attr a;
+    for (char quote : {'"', '\''}) {
+        std::string key = std::string(" ") + name + "=" + quote;
+        size_t at = tag.find(key);
+        if (at == std::string::npos) continue;
+        size_t close = tag.find(quote, at + key.size());
+        if (close == std::string::npos) continue;
+        a.begin = at;
+        a.end = close + 1;
+        a.value = tag.substr(at + key.size(), close - at - key.size());
+        return a;
+    }
+    return a;
+}
+
+void RemoveAttr(std::string& tag, const char* name) {
+    Attr a = FindAttr(tag, name);
+    if (a.begin != std::string::npos) tag.erase(a.begin, a.end - a.begin);
+}
+
+SDL_Texture* TextureOf(SDL_Renderer* r, SDL_Surface* s) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+}  // namespace
+
+std::optional<std::string> SvgAtSize(std::string_view svg, int width, int height) {
+    std::string text(svg);
+    size_t open = text.find("<svg");
+    if (open == std::string::npos) return std::nullopt;
+    size_t close = text.find('>', open);
+    if (close == std::string::npos) return std::nullopt;
+    std::string tag = text.substr(open, close - open);
+    bool selfClosing = !tag.empty() && tag.back() == '/';
+    if (selfClosing) tag.pop_back();
+
+    if (FindAttr(tag, "viewBox").begin == std::string::npos) {
+        double w = std::strtod(FindAttr(tag, "width").value.c_str(), nullptr);
+        double h = std::strtod(FindAttr(tag, "height").value.c_str(), nullptr);
+        if (w <= 0 || h <= 0) return std::nullopt;
+        tag += " viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) + "\"";
+    }
+    RemoveAttr(tag, "width");
+    RemoveAttr(tag, "height");
+    RemoveAttr(tag, "preserveAspectRatio");
+    tag += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+           "\" preserveAspectRatio=\"none\"";
+    if (selfClosing) tag += '/';
+    text.replace(open, close - open, tag);
+    return text;
+}
+
+SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer, int keepFrames)
+    : renderer_(renderer), keepFrames_(keepFrames) {}
+
+SdlPictureCache::~SdlPictureCache() {
+    for (auto& [path, e] : entries_)
+        if (e.own.texture) SDL_DestroyTexture(e.own.texture);
+    for (auto& [key, s] : sized_) Free(s.picture);
+}
+
+void SdlPictureCache::Free(Picture& p) {
+    if (p.texture) SDL_DestroyTexture(p.texture);
+    if (p.pixels) SDL_FreeSurface(p.pixels);
+    p = {};
+}
+
+SdlPictureCache::Entry& SdlPictureCache::EntryFor(std::string_view path, std::string_view file) {
+    auto it = entries_.find(path);
+    if (it != entries_.end()) return it->second;
+    Entry e;
+    std::string name(file);
+    e.isSvg = name.size() > 4 && name.compare(name.size() - 4, 4, ".svg") == 0;
+    if (SDL_Surface* s = name.empty() ? nullptr : IMG_Load(name.c_str())) {
+        e.own.texture = TextureOf(renderer_, s);
+        e.own.width = s->w;
+        e.own.height = s->h;
+        SDL_FreeSurface(s);
+    }
+    if (!e.own.texture)
+        Log::Error("Picture could not be read: " + std::string(path) + " (" + name + ")");
+    return entries_.emplace(std::string(path), e).first->second;
+}
+
+const SdlPictureCache::Picture& SdlPictureCache::Own(std::string_view path, std::string_view file) {
+    return EntryFor(path, file).own;
+}
+
+SdlPictureCache::Picture SdlPictureCache::Rasterise(const Entry& e, std::string_view file,
+                                                    int width, int height) {
+    Picture p;
+    std::string name(file);
+    SDL_Surface* surface = nullptr;
+    if (e.isSvg) {
+        std::optional<std::string> text = Files::Read(name);
+        std::optional<std::string> sized = text ? SvgAtSize(*text, width, height) : std::nullopt;
+        if (sized) {
+            SDL_RWops* rw = SDL_RWFromConstMem(sized->data(), static_cast<int>(sized->size()));
+            surface = IMG_LoadSVG_RW(rw);
+            SDL_RWclose(rw);
+        }
+    } else if (SDL_Surface* original = IMG_Load(name.c_str())) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(original, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(original);
+        surface =
+            argb ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
+                 : nullptr;
+        if (surface && SDL_SoftStretchLinear(argb, nullptr, surface, nullptr) != 0) {
+            SDL_FreeSurface(surface);
+            surface = nullptr;
+        }
+        if (argb) SDL_FreeSurface(argb);
+    }
+    if (surface && softwareCopies_) {
+        p.pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (p.pixels) {
+            p.width = p.pixels->w;
+            p.height = p.pixels->h;
+        }
+    } else if (surface) {
+        p.texture = TextureOf(renderer_, surface);
+        p.width = surface->w;
+        p.height = surface->h;
+    }
+    if (surface) SDL_FreeSurface(surface);
+    return p;
+}
+
+const SdlPictureCache::Picture& SdlPictureCache::ForSize(std::string_view path,
+                                                         std::string_view file, int width,
+                                                         int height) {
+    Entry& e = EntryFor(path, file);
+    if (e.lastFrame != frame_) {
+        e.fresh = e.lastFrame < frame_ - 1;
+        e.lastFrame = frame_;
+    }
+    if (!e.own.texture) return e.own;
+    if (!softwareCopies_ && width == e.own.width && height == e.own.height) return e.own;
+    // Very large copies (a zoomed scenery) would cost more memory than stretching costs time.
+    if (int64_t(width) * height > 4096 * 4096) return e.own;
+
+    key_.assign(path);
+    key_ += '#' + std::to_string(width) + 'x' + std::to_string(height);
+    auto it = sized_.find(key_);
+    if (it == sized_.end()) {
+        // A size is worth a copy when the picture has just appeared, or when it was drawn at
+        // this size in the last frame too; a size new in every frame is an animation.
+        auto seen = seen_.find(key_);
+        bool steady = seen != seen_.end() && seen->second == frame_ - 1;
+        if (!e.fresh && !steady) {
+            seen_[key_] = frame_;
+            return e.own;
+        }
+        Sized s;
+        s.picture = Rasterise(e, file, width, height);
+        it = sized_.emplace(key_, s).first;
+    }
+    it->second.lastFrame = frame_;
+    const Picture& copy = it->second.picture;
+    return copy.texture || copy.pixels ? copy : e.own;
+}
+
+void SdlPictureCache::EndFrame() {
+    ++frame_;
+    for (auto it = seen_.begin(); it != seen_.end();)
+        it = it->second < frame_ - 1 ? seen_.erase(it) : std::next(it);
+    for (auto it = sized_.begin(); it != sized_.end();) {
+        if (frame_ - it->second.lastFrame > keepFrames_) {
+            Free(it->second.picture);
+            it = sized_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+size_t SdlPictureCache::OwnCount() const {
+    size_t n = 0;
+    for (const auto& [path, e] : entries_)
+        if (e.own.texture) ++n;
+    return n;
+}
+
+size_t SdlPictureCache::OwnBytes() const {
+    size_t bytes = 0;
+    for (const auto& [path, e] : entries_)
+        if (e.own.texture) bytes += size_t(e.own.width) * e.own.height * 4;
+    return bytes;
+}
+
+size_t SdlPictureCache::SizedBytes() const {
+    size_t bytes = 0;
+    for (const auto& [key, s] : sized_) bytes += size_t(s.picture.width) * s.picture.height * 4;
+    return bytes;
+}
+
+}  // namespace eng

@@ -1,0 +1,83 @@
+#pragma once
+// Pictures for the SDL renderer, cached by resource path. A picture drawn at a size other than
+// its own is rasterised again at that size (an SVG is drawn anew, a PNG smoothly resampled) and
+// kept while it is drawn, so the frame copies pixels one to one: sharper than stretching, and
+// several times faster for the software renderer. A picture whose size changes from one frame
+// to the next (a tween, a press) is stretched from its own texture until it holds still; copies
+// not drawn for a while are dropped.
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace eng {
+
+// The SVG text with its root drawn at width x height pixels: its width and height replaced, a
+// viewBox kept (or made from the old size) and the drawing stretched to fill. Nothing when the
+// text has no <svg> tag or no size to start from.
+std::optional<std::string> SvgAtSize(std::string_view svg, int width, int height);
+
+class SdlPictureCache {
+  public:
+    explicit SdlPictureCache(SDL_Renderer* renderer, int keepFrames = 120);
+    ~SdlPictureCache();
+    SdlPictureCache(const SdlPictureCache&) = delete;
+    SdlPictureCache& operator=(const SdlPictureCache&) = delete;
+
+    struct Picture {
+        SDL_Texture* texture = nullptr;  // nullptr: could not be read; drawn as nothing
+        // For a software target, the copies at a drawn size are plain ARGB8888 pixels that the
+        // renderer blends itself (and they have no texture).
+        SDL_Surface* pixels = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    // Copies at drawn sizes as pixels (every size, the picture's own too) instead of textures.
+    void SetSoftwareCopies(bool on) { softwareCopies_ = on; }
+    // The picture at its own size (loaded on first use; a failure writes one line).
+    const Picture& Own(std::string_view path, std::string_view file);
+    // The picture for drawing at width x height pixels: its own texture stretched, or a copy
+    // rasterised at that size.
+    const Picture& ForSize(std::string_view path, std::string_view file, int width, int height);
+    void EndFrame();
+
+    size_t OwnCount() const;
+    size_t OwnBytes() const;
+    size_t SizedBytes() const;
+
+  private:
+    struct StringHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    struct Entry {
+        Picture own;
+        bool isSvg = false;
+        int64_t lastFrame = -2;  // the last frame it was drawn in, at any size
+        bool fresh = true;       // not drawn in the frame before this one
+    };
+    struct Sized {
+        Picture picture;
+        int64_t lastFrame = 0;
+    };
+    Entry& EntryFor(std::string_view path, std::string_view file);
+    Picture Rasterise(const Entry& e, std::string_view file, int width, int height);
+
+    void Free(Picture& p);
+
+    SDL_Renderer* renderer_;
+    bool softwareCopies_ = false;
+    int keepFrames_;
+    int64_t frame_ = 0;
+    std::unordered_map<std::string, Entry, StringHash, std::equal_to<>> entries_;
+    std::unordered_map<std::string, Sized> sized_;
+    // Sizes asked for without a copy, and the frame they were asked for in.
+    std::unordered_map<std::string, int64_t> seen_;
+    std::string key_;
+};
+
+}  // namespace eng
