@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/backends/sdl/sdl_pictures.h"
 #include "platform/backends/sdl/sdl_renderer.h"
 #include "platform/log.h"
 
@@ -183,4 +184,29 @@ TEST(Offscreen, SavesThePngOfTheLastFrame) {
     LogCapture log;
     EXPECT_FALSE(r->SavePng("/nonexistent/folder/frame.png"));
     EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST(Offscreen, PicturesStretchToTheirRectangleAtAnyAspect) {
+    auto r = MakeOffscreenRenderer(720, 1280, Fonts());
+    ASSERT_TRUE(r);
+    // The 40 x 40 picture (opaque left half) in 200 x 100: stretched, its left half covers
+    // x 100..200; kept square it would start at x 150.
+    for (int frame = 0; frame < 3; ++frame) {
+        r->Draw({Picture({{100, 100}, {300, 200}}, Color::FromBytes(0, 0, 255))});
+        EXPECT_TRUE(Near(At(*r, 120, 150), {0, 0, 255, 255})) << frame;
+        EXPECT_TRUE(Near(At(*r, 280, 150), kLetterbox)) << frame;
+    }
+    // Once drawn at a steady size, the copy at that size is kept.
+    EXPECT_GT(r->GetStats().sizedPictureBytes, 0u);
+}
+
+TEST(SvgAtSize, SetsTheSizeAndKeepsOrMakesTheViewBox) {
+    EXPECT_EQ(*SvgAtSize("<svg width=\"40\" height=\"20\"><g/></svg>", 80, 10),
+              "<svg viewBox=\"0 0 40.000000 20.000000\" width=\"80\" height=\"10\" "
+              "preserveAspectRatio=\"none\"><g/></svg>");
+    EXPECT_EQ(*SvgAtSize("<?xml?><svg viewBox='0 0 5 5' width='5' height='5'/>", 7, 7),
+              "<?xml?><svg viewBox='0 0 5 5' width=\"7\" height=\"7\" "
+              "preserveAspectRatio=\"none\"/>");
+    EXPECT_FALSE(SvgAtSize("<svg><g/></svg>", 10, 10));
+    EXPECT_FALSE(SvgAtSize("not a picture", 10, 10));
 }
