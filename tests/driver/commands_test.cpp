@@ -43,14 +43,15 @@ struct ProgramRun {
 };
 
 // Runs the built program with the arguments, standard input from /dev/null.
-ProgramRun RunProgram(const std::string& args) {
+// `env` goes before the program: "env -u DISPLAY " runs it as on a machine without a display.
+ProgramRun RunProgram(const std::string& args, const std::string& env = "") {
     // ctest runs tests side by side: each run has its own file for standard error.
     static int runs = 0;
     std::string errFile =
         std::filesystem::temp_directory_path() /
         ("gatolar-driver-test-" + std::to_string(getpid()) + "-" + std::to_string(++runs) + ".err");
     std::string command =
-        std::string(GATOLAR_BINARY_DIR) + "/gatolar " + args + " </dev/null 2>" + errFile;
+        env + std::string(GATOLAR_BINARY_DIR) + "/gatolar " + args + " </dev/null 2>" + errFile;
     ProgramRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -81,7 +82,8 @@ TEST(DriverProgram, PlaysTheScriptHeadlessWithTheGameLogOnStandardError) {
 }
 
 TEST(DriverProgram, OptionsAndTheWindowBuild) {
-    ProgramRun window = RunProgram("");
+    // The window needs a display; without one the program says so in one line.
+    ProgramRun window = RunProgram("", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
     EXPECT_EQ(window.status, 2);
     EXPECT_EQ(window.out, "");
     EXPECT_EQ(Lines(window.err).size(), 1u);

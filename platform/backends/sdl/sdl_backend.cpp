@@ -75,12 +75,28 @@ bool KeyOf(SDL_Keycode code, Key& key) {
 SdlBackend::SdlBackend(SdlGameOptions options) : options_(std::move(options)) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Probing for a display that is not there makes the system libraries print lines of their
+    // own; the one line of RunSdlGame says it better.
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") &&
+        !SDL_getenv("SDL_VIDEODRIVER")) {
+        error_ = "DISPLAY is not set";
+        return;
+    }
+#endif
     if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            Log::Error(std::string("No display: ") + SDL_GetError());
+            error_ = SDL_GetError();
             return;
         }
         startedVideo_ = true;
+    }
+    // SDL falls back on drivers that draw nowhere; unless asked for by name (the tests do),
+    // that is no window a player could see.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        error_ = "only the " + driver + " video driver is there";
+        return;
     }
 
     Device::SetDataFolder(options_.dataDir.empty() ? PrefFolder() : options_.dataDir);
@@ -94,14 +110,14 @@ SdlBackend::SdlBackend(SdlGameOptions options) : options_(std::move(options)) {
                                SDL_WINDOWPOS_CENTERED, options_.windowWidth, options_.windowHeight,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
-        Log::Error(std::string("The window could not be opened: ") + SDL_GetError());
+        error_ = SDL_GetError();
         return;
     }
     SDL_Renderer* r =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!r) {
-        Log::Error(std::string("No renderer for the window: ") + SDL_GetError());
+        error_ = SDL_GetError();
         SDL_DestroyWindow(window_);
         window_ = nullptr;
         return;
@@ -277,10 +293,11 @@ void SdlBackend::ProcessEvent(const SDL_Event& e) {
 int RunSdlGame(const SdlGameOptions& options) {
     SdlBackend backend(options);
     if (!backend.ok()) {
-        std::fputs(
-            "gatolar: no display to open the game window on; run it under a virtual display "
-            "(xvfb-run scripts/play) or play headless: gatolar --headless --script FILE\n",
-            stderr);
+        std::fprintf(stderr,
+                     "gatolar: no display to open the game window on (%s); run it under a "
+                     "virtual display (xvfb-run scripts/play) or play headless: gatolar "
+                     "--headless --script FILE\n",
+                     backend.error().c_str());
         return 2;
     }
     while (backend.NewFrame()) {

@@ -55,8 +55,9 @@ class SdlBackend {
     SdlBackend(const SdlBackend&) = delete;
     SdlBackend& operator=(const SdlBackend&) = delete;
 
-    // The window and the renderer are up.
+    // The window and the renderer are up; if not, why.
     bool ok() const { return window_ != nullptr; }
+    const std::string& error() const { return error_; }
     // One frame: pending events, the game's frame (unless paused), drawing. False once the game
     // has ended (quit, or maxFrames).
     bool NewFrame();
@@ -73,6 +74,7 @@ class SdlBackend {
     void SyncTextInput();
 
     SdlGameOptions options_;
+    std::string error_;
     bool startedVideo_ = false;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
