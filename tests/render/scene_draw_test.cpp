@@ -4,9 +4,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/backends/sdl/screenshot.h"
 #include "platform/backends/sdl/sdl_renderer.h"
+#include "platform/driver/hooks.h"
 #include "platform/engine.h"
+#include "platform/files.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "platform/panel.h"
 #include "platform/render/draw_list.h"
 #include "platform/widgets.h"
@@ -152,4 +156,31 @@ TEST_F(SceneDrawTest, TreeDrawnOffscreenShowsTintOrderAndMirroredPicture) {
     r->DrawEngine(engine);
     EXPECT_EQ(at(180, 180), (Rgba{91, 142, 125, 255}));
     EXPECT_EQ(r->GetStats().pictures, 1u);
+}
+
+TEST(Screenshot, TheDriversHandlerWritesAPngOfTheCanvas) {
+    InstallScreenshotHandler();
+    const ScreenshotHandler& shoot = GetScreenshotHandler();
+    ASSERT_TRUE(shoot);
+    auto file = (std::filesystem::temp_directory_path() / "gatolar_render_test" / "shot.png");
+    std::filesystem::create_directories(file.parent_path());
+    {
+        LogCapture log;
+        EXPECT_FALSE(shoot(file.string()));  // no engine, nothing to draw
+        EXPECT_EQ(log.Lines().size(), 1u);
+    }
+    Engine engine;
+    Object::Create("Sheet")->AddComponent<Panel>();
+    engine.Frame(kDt);
+    std::filesystem::remove(file);
+    ASSERT_TRUE(shoot(file.string()));
+    // The PNG's header: 720 x 1280.
+    std::string png = Files::Read(file.string()).value_or("");
+    ASSERT_GT(png.size(), 24u);
+    auto be32 = [&](size_t at) {
+        return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
+               (uint32_t(uint8_t(png[at + 2])) << 8) | uint32_t(uint8_t(png[at + 3]));
+    };
+    EXPECT_EQ(be32(16), 720u);
+    EXPECT_EQ(be32(20), 1280u);
 }
