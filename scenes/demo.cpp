@@ -115,7 +115,9 @@ void BuildDemoScene(eng::Scene&) {
     auto* control = canvas->AddComponent<DemoControl>();
 
     const Vec2 top{0.5f, 1.0f}, middle{0.5f, 0.5f}, bottom{0.5f, 0.0f};
-    AddText(canvas, "Title", "Gatolar", top, {0, -120}, {600, 100}, 44)->bold = true;
+    eng::Text* title = AddText(canvas, "Title", "Gatolar", top, {0, -120}, {600, 100}, 44);
+    title->bold = true;
+    title->color = kPrimary;  // ink would vanish on the dark background
     control->ticker = AddText(canvas, "Ticker", "Seconds: 0", top, {0, -240}, {600, 60});
     control->ticker->color = kSheet;
 
