@@ -1,0 +1,177 @@
+#pragma once
+// A map that behaves like the .NET runtime's generic dictionary in everything the save file can
+// see: it iterates in slot order (insertion order, except that the slot of a removed entry is
+// reused by the next add, the most recently freed first), and it knows the number of hash buckets
+// the runtime would have (its prime sizes) and its modification count. The save file stores both
+// ("HashSize", "Version") and the entries in this order, so what we write matches the runtime.
+//
+// The bucket count is only a number here: lookups go through an index of our own, so a file that
+// claims a huge bucket count costs nothing.
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace dictionary_detail {
+// The runtime's table of bucket counts, and its rule for sizes beyond it.
+int32_t DictionaryPrime(int32_t min);
+int32_t DictionaryExpand(int32_t oldSize);
+}  // namespace dictionary_detail
+
+template <class K, class V>
+class Dictionary {
+  public:
+    using value_type = std::pair<K, V>;  // read-only through iteration
+
+    Dictionary() = default;
+
+    // As the runtime rebuilds a dictionary it reads from a file: its bucket count as stored, its
+    // entries added in order, its modification count as stored. False on a duplicate key.
+    template <class Pairs>
+    static std::optional<Dictionary> Restore(int32_t version, int32_t hashSize, Pairs&& pairs) {
+        Dictionary d;
+        d.buckets_ = hashSize;
+        for (auto& [k, v] : pairs)
+            if (!d.Insert(k, std::move(v), true)) return std::nullopt;
+        d.version_ = version;
+        return d;
+    }
+
+    int32_t Count() const { return static_cast<int32_t>(slots_.size()) - freeCount_; }
+    bool empty() const { return Count() == 0; }
+    // Hash buckets the runtime would have: 0 until the first add, then a prime that grows.
+    int32_t BucketCount() const { return buckets_; }
+    int32_t Version() const { return version_; }
+
+    bool ContainsKey(const K& key) const { return index_.count(key) > 0; }
+    const V* Find(const K& key) const {
+        auto it = index_.find(key);
+        return it == index_.end() ? nullptr : &slots_[it->second]->second;
+    }
+    V* Find(const K& key) {
+        auto it = index_.find(key);
+        return it == index_.end() ? nullptr : &slots_[it->second]->second;
+    }
+    bool TryGetValue(const K& key, V& out) const {
+        const V* v = Find(key);
+        if (v) out = *v;
+        return v != nullptr;
+    }
+    // The value of a key that must be present (the runtime's indexer read).
+    const V& at(const K& key) const {
+        const V* v = Find(key);
+        if (!v) throw std::out_of_range("key not in dictionary");
+        return *v;
+    }
+    V& at(const K& key) {
+        V* v = Find(key);
+        if (!v) throw std::out_of_range("key not in dictionary");
+        return *v;
+    }
+
+    // Adds a key that must be new; false (and nothing changes) when it is there already.
+    bool Add(const K& key, V value) { return Insert(key, std::move(value), true); }
+    // Adds or replaces (the runtime's indexer write); a replaced entry keeps its slot.
+    void Set(const K& key, V value) { Insert(key, std::move(value), false); }
+
+    bool Remove(const K& key) {
+        auto it = index_.find(key);
+        if (it == index_.end()) return false;
+        int32_t slot = it->second;
+        index_.erase(it);
+        slots_[slot].reset();
+        next_[slot] = freeList_;
+        freeList_ = slot;
+        ++freeCount_;
+        ++version_;
+        return true;
+    }
+
+    // Keeps the bucket count, as the runtime does; counts as a modification even when empty.
+    void Clear() {
+        slots_.clear();
+        next_.clear();
+        index_.clear();
+        freeList_ = -1;
+        freeCount_ = 0;
+        ++version_;
+    }
+
+    class const_iterator {
+      public:
+        using value_type = Dictionary::value_type;
+        using difference_type = std::ptrdiff_t;
+        using reference = const value_type&;
+        using pointer = const value_type*;
+        using iterator_category = std::forward_iterator_tag;
+
+        const_iterator() = default;
+        reference operator*() const { return *(*slots_)[i_]; }
+        pointer operator->() const { return &*(*slots_)[i_]; }
+        const_iterator& operator++() {
+            ++i_;
+            Skip();
+            return *this;
+        }
+        const_iterator operator++(int) {
+            auto copy = *this;
+            ++*this;
+            return copy;
+        }
+        bool operator==(const const_iterator& o) const { return i_ == o.i_; }
+
+      private:
+        friend class Dictionary;
+        const_iterator(const std::vector<std::optional<value_type>>* slots, size_t i)
+            : slots_(slots), i_(i) {
+            Skip();
+        }
+        void Skip() {
+            while (i_ < slots_->size() && !(*slots_)[i_]) ++i_;
+        }
+        const std::vector<std::optional<value_type>>* slots_ = nullptr;
+        size_t i_ = 0;
+    };
+
+    const_iterator begin() const { return const_iterator(&slots_, 0); }
+    const_iterator end() const { return const_iterator(&slots_, slots_.size()); }
+
+  private:
+    bool Insert(const K& key, V value, bool add) {
+        if (buckets_ == 0) buckets_ = dictionary_detail::DictionaryPrime(0);
+        auto it = index_.find(key);
+        if (it != index_.end()) {
+            if (add) return false;
+            slots_[it->second]->second = std::move(value);
+            ++version_;
+            return true;
+        }
+        int32_t slot;
+        if (freeCount_ > 0) {
+            slot = freeList_;
+            freeList_ = next_[slot];
+            --freeCount_;
+            slots_[slot].emplace(key, std::move(value));
+        } else {
+            if (static_cast<int32_t>(slots_.size()) == buckets_)
+                buckets_ = dictionary_detail::DictionaryExpand(buckets_);
+            slot = static_cast<int32_t>(slots_.size());
+            slots_.emplace_back(std::in_place, key, std::move(value));
+            next_.push_back(-1);
+        }
+        index_.emplace(key, slot);
+        ++version_;
+        return true;
+    }
+
+    std::vector<std::optional<value_type>> slots_;  // the runtime's entries, used ones and freed
+    std::vector<int32_t> next_;                     // free-list links of freed slots
+    std::unordered_map<K, int32_t> index_;
+    int32_t freeList_ = -1;
+    int32_t freeCount_ = 0;
+    int32_t buckets_ = 0;
+    int32_t version_ = 0;
+};

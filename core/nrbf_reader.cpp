@@ -1,0 +1,621 @@
+#include "core/nrbf_reader.h"
+
+#include <cstring>
+#include <limits>
+
+namespace nrbf {
+
+int ClassInfo::MemberIndex(std::string_view member) const {
+    for (size_t i = 0; i < memberNames.size(); ++i)
+        if (memberNames[i] == member) return static_cast<int>(i);
+    return -1;
+}
+
+double Value::AsDouble() const {
+    double d;
+    std::memcpy(&d, &raw, sizeof d);
+    return d;
+}
+
+const Object* Graph::Find(int32_t id) const {
+    auto it = index.find(id);
+    return it == index.end() ? nullptr : &objects[it->second];
+}
+
+namespace {
+
+// Strict UTF-8 (RFC 3629): no overlong forms, no surrogates, nothing above U+10FFFF.
+// Returns the length of the sequence at s, or 0 when it is not valid.
+size_t Utf8SequenceLength(std::string_view s) {
+    auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    if (s.empty()) return 0;
+    unsigned char c = b(0);
+    if (c < 0x80) return 1;
+    size_t n;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;  // U+D800..U+DFFF are surrogates
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    if (s.size() < n) return 0;
+    if (b(1) < lo || b(1) > hi) return 0;
+    for (size_t i = 2; i < n; ++i)
+        if (b(i) < 0x80 || b(i) > 0xBF) return 0;
+    return n;
+}
+
+bool ValidUtf8(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        // Plain ASCII runs are the common case.
+        if (static_cast<unsigned char>(s[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t n = Utf8SequenceLength(s.substr(i));
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+bool ValidPrimitive(uint8_t code) {
+    return code >= 1 && code <= 16 && code != 4;
+}
+
+bool AcceptsString(BinaryType slot) {
+    return slot == BinaryType::String || slot == BinaryType::Object;
+}
+
+bool AcceptsClass(BinaryType slot) {
+    return slot == BinaryType::Object || slot == BinaryType::SystemClass ||
+           slot == BinaryType::Class;
+}
+
+class Decoder {
+  public:
+    explicit Decoder(std::string_view bytes) : in_(bytes) {}
+
+    Result<Graph> Run() {
+        if (!ReadHeader() || !ReadRecords() || !Resolve()) return error_;
+        return std::move(g_);
+    }
+
+  private:
+    // An object whose members or elements are still being read.
+    struct Frame {
+        uint32_t object;
+        int32_t next;  // member or element index
+    };
+
+    std::string_view in_;
+    size_t pos_ = 0;
+    Graph g_;
+    std::vector<Frame> stack_;
+    Error error_;
+
+    size_t Left() const { return in_.size() - pos_; }
+
+    bool Fail(std::string message) {
+        error_ = Error{std::move(message), pos_};
+        return false;
+    }
+
+    bool Need(size_t n) {
+        if (Left() < n) return Fail("unexpected end of data");
+        return true;
+    }
+
+    bool U8(uint8_t& v) {
+        if (!Need(1)) return false;
+        v = static_cast<uint8_t>(in_[pos_++]);
+        return true;
+    }
+
+    template <class T>
+    bool Fixed(T& v) {
+        if (!Need(sizeof(T))) return false;
+        std::memcpy(&v, in_.data() + pos_, sizeof(T));  // the format is little-endian, as we are
+        pos_ += sizeof(T);
+        return true;
+    }
+
+    bool I32(int32_t& v) { return Fixed(v); }
+
+    bool Count(int32_t& v, const char* what) {
+        if (!I32(v)) return false;
+        if (v < 0) return Fail(std::string("negative ") + what);
+        return true;
+    }
+
+    // A length-prefixed string: the length in 7-bit groups (at most five bytes), then UTF-8.
+    bool Lps(std::string& out) {
+        uint32_t len = 0;
+        for (int i = 0;; ++i) {
+            uint8_t byte;
+            if (!U8(byte)) return false;
+            if (i == 4 && byte > 0x07) return Fail("string length does not fit 31 bits");
+            len |= static_cast<uint32_t>(byte & 0x7F) << (7 * i);
+            if (!(byte & 0x80)) break;
+            if (i == 4) return Fail("string length does not fit 31 bits");
+        }
+        if (len > Left())
+            return Fail("string of " + std::to_string(len) + " bytes, only " +
+                        std::to_string(Left()) + " left");
+        std::string_view s = in_.substr(pos_, len);
+        if (!ValidUtf8(s)) return Fail("string is not valid UTF-8");
+        out.assign(s);
+        pos_ += len;
+        return true;
+    }
+
+    bool ReadHeader() {
+        uint8_t rt;
+        if (!U8(rt)) return false;
+        if (rt != static_cast<uint8_t>(RecordType::SerializedStreamHeader))
+            return Fail("stream does not start with a serialization header");
+        int32_t major, minor;
+        if (!I32(g_.rootId) || !I32(g_.headerId) || !I32(major) || !I32(minor)) return false;
+        if (major != kMajorVersion || minor != kMinorVersion)
+            return Fail("unsupported header version " + std::to_string(major) + "." +
+                        std::to_string(minor));
+        return true;
+    }
+
+    bool Register(int32_t id, Object obj) {
+        if (id == 0) return Fail("object id 0");
+        obj.id = id;
+        auto [it, fresh] = g_.index.emplace(id, static_cast<uint32_t>(g_.objects.size()));
+        if (!fresh) return Fail("object id " + std::to_string(id) + " defined twice");
+        g_.objects.push_back(std::move(obj));
+        return true;
+    }
+
+    bool ReadLibrary() {
+        int32_t id;
+        std::string name;
+        if (!I32(id) || !Lps(name)) return false;
+        if (!g_.libraries.emplace(id, std::move(name)).second)
+            return Fail("library id " + std::to_string(id) + " defined twice");
+        return true;
+    }
+
+    bool KnownLibrary(int32_t id) {
+        if (g_.libraries.count(id)) return true;
+        return Fail("library id " + std::to_string(id) + " is not defined");
+    }
+
+    bool ReadPrimitive(PrimitiveType t, Value& v) {
+        v.kind = Value::Kind::Primitive;
+        v.type = t;
+        v.raw = 0;
+        switch (t) {
+            case PrimitiveType::Boolean:
+            case PrimitiveType::Byte: {
+                uint8_t b;
+                if (!U8(b)) return false;
+                v.raw = b;
+                return true;
+            }
+            case PrimitiveType::SByte: {
+                uint8_t b;
+                if (!U8(b)) return false;
+                v.raw = static_cast<uint64_t>(static_cast<int64_t>(static_cast<int8_t>(b)));
+                return true;
+            }
+            case PrimitiveType::Int16: {
+                int16_t x;
+                if (!Fixed(x)) return false;
+                v.raw = static_cast<uint64_t>(static_cast<int64_t>(x));
+                return true;
+            }
+            case PrimitiveType::UInt16: {
+                uint16_t x;
+                if (!Fixed(x)) return false;
+                v.raw = x;
+                return true;
+            }
+            case PrimitiveType::Int32: {
+                int32_t x;
+                if (!Fixed(x)) return false;
+                v.raw = static_cast<uint64_t>(static_cast<int64_t>(x));
+                return true;
+            }
+            case PrimitiveType::UInt32:
+            case PrimitiveType::Single: {
+                uint32_t x;
+                if (!Fixed(x)) return false;
+                v.raw = x;
+                return true;
+            }
+            case PrimitiveType::Int64:
+            case PrimitiveType::UInt64:
+            case PrimitiveType::Double:
+            case PrimitiveType::TimeSpan:
+            case PrimitiveType::DateTime:
+                return Fixed(v.raw);
+            case PrimitiveType::Char: {
+                size_t n = Utf8SequenceLength(in_.substr(pos_));
+                if (n == 0) return Fail("character is not valid UTF-8");
+                pos_ += n;
+                return true;
+            }
+            case PrimitiveType::Decimal: {
+                std::string text;  // the number as text; nothing of ours uses decimals
+                return Lps(text);
+            }
+            default:
+                return Fail("not a primitive type code: " + std::to_string(static_cast<int>(t)));
+        }
+    }
+
+    bool PrimitiveCode(PrimitiveType& t) {
+        uint8_t code;
+        if (!U8(code)) return false;
+        if (!ValidPrimitive(code))
+            return Fail("not a primitive type code: " + std::to_string(code));
+        t = static_cast<PrimitiveType>(code);
+        return true;
+    }
+
+    bool ReadMemberTypes(ClassInfo& ci, size_t count) {
+        ci.memberTypes.resize(count);
+        ci.memberPrimitives.assign(count, PrimitiveType::None);
+        ci.memberClassNames.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            uint8_t bt;
+            if (!U8(bt)) return false;
+            if (bt > static_cast<uint8_t>(BinaryType::PrimitiveArray))
+                return Fail("not a member type code: " + std::to_string(bt));
+            ci.memberTypes[i] = static_cast<BinaryType>(bt);
+        }
+        for (size_t i = 0; i < count; ++i) {
+            switch (ci.memberTypes[i]) {
+                case BinaryType::Primitive:
+                case BinaryType::PrimitiveArray:
+                    if (!PrimitiveCode(ci.memberPrimitives[i])) return false;
+                    break;
+                case BinaryType::SystemClass:
+                    if (!Lps(ci.memberClassNames[i])) return false;
+                    break;
+                case BinaryType::Class: {
+                    int32_t lib;
+                    if (!Lps(ci.memberClassNames[i]) || !I32(lib) || !KnownLibrary(lib))
+                        return false;
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+        return true;
+    }
+
+    // A class record; the new object's members are read by the main loop. Returns its id.
+    bool ReadClassRecord(RecordType rt, int32_t& id) {
+        Object obj;
+        obj.kind = Object::Kind::Class;
+        if (rt == RecordType::ClassWithId) {
+            int32_t metadataId;
+            if (!I32(id) || !I32(metadataId)) return false;
+            const Object* meta = g_.Find(metadataId);
+            if (!meta || meta->kind != Object::Kind::Class)
+                return Fail("class metadata id " + std::to_string(metadataId) + " is not defined");
+            obj.classIndex = meta->classIndex;
+        } else {
+            ClassInfo ci;
+            int32_t count;
+            if (!I32(id) || !Lps(ci.name) || !Count(count, "member count")) return false;
+            // Every member takes at least one byte of names, so this bounds the allocation.
+            if (static_cast<size_t>(count) > Left())
+                return Fail("member count " + std::to_string(count) + " exceeds the data left");
+            ci.memberNames.resize(static_cast<size_t>(count));
+            for (auto& name : ci.memberNames)
+                if (!Lps(name)) return false;
+            bool typed = rt == RecordType::SystemClassWithMembersAndTypes ||
+                         rt == RecordType::ClassWithMembersAndTypes;
+            if (typed) {
+                if (!ReadMemberTypes(ci, ci.memberNames.size())) return false;
+            } else {
+                ci.memberTypes.assign(ci.memberNames.size(), BinaryType::Object);
+                ci.memberPrimitives.assign(ci.memberNames.size(), PrimitiveType::None);
+                ci.memberClassNames.resize(ci.memberNames.size());
+            }
+            ci.system = rt == RecordType::SystemClassWithMembers ||
+                        rt == RecordType::SystemClassWithMembersAndTypes;
+            if (!ci.system && (!I32(ci.libraryId) || !KnownLibrary(ci.libraryId))) return false;
+            obj.classIndex = static_cast<uint32_t>(g_.classes.size());
+            g_.classes.push_back(std::move(ci));
+        }
+        size_t members = g_.classes[obj.classIndex].memberNames.size();
+        // Each member value takes at least one byte, so the reservation is bounded by the data.
+        obj.values.reserve(std::min(members, Left()));
+        if (!Register(id, std::move(obj))) return false;
+        if (members > 0) stack_.push_back({static_cast<uint32_t>(g_.objects.size() - 1), 0});
+        return true;
+    }
+
+    bool ReadStringRecord(int32_t& id) {
+        Object obj;
+        obj.kind = Object::Kind::String;
+        if (!I32(id) || !Lps(obj.text)) return false;
+        return Register(id, std::move(obj));
+    }
+
+    bool ReadPrimitiveElements(Object& obj, PrimitiveType t, int32_t length) {
+        size_t size = static_cast<size_t>(PrimitiveSize(t));
+        // Variable-length elements (Char, Decimal) take at least one byte each.
+        size_t least = size ? size : 1;
+        if (static_cast<size_t>(length) > Left() / least)
+            return Fail("array of " + std::to_string(length) + " elements exceeds the data left");
+        obj.kind = Object::Kind::PrimitiveArray;
+        obj.elementPrimitive = t;
+        obj.values.resize(static_cast<size_t>(length));
+        for (auto& v : obj.values)
+            if (!ReadPrimitive(t, v)) return false;
+        return true;
+    }
+
+    bool ReadArray(RecordType rt) {
+        Object obj;
+        int32_t id;
+        if (rt == RecordType::ArraySinglePrimitive) {
+            PrimitiveType t;
+            if (!I32(id) || !Count(obj.length, "array length") || !PrimitiveCode(t)) return false;
+            if (!ReadPrimitiveElements(obj, t, obj.length)) return false;
+            return Register(id, std::move(obj));
+        }
+        obj.kind = Object::Kind::ObjectArray;
+        if (rt == RecordType::ArraySingleObject || rt == RecordType::ArraySingleString) {
+            if (!I32(id) || !Count(obj.length, "array length")) return false;
+            obj.elementType =
+                rt == RecordType::ArraySingleObject ? BinaryType::Object : BinaryType::String;
+        } else {
+            uint8_t shape;
+            int32_t rank;
+            if (!I32(id) || !U8(shape) || !I32(rank)) return false;
+            if (shape > static_cast<uint8_t>(BinaryArrayType::RectangularOffset))
+                return Fail("not an array shape code: " + std::to_string(shape));
+            if (rank < 1 || rank > 32) return Fail("array rank " + std::to_string(rank));
+            int64_t total = 1;
+            for (int32_t i = 0; i < rank; ++i) {
+                int32_t len;
+                if (!Count(len, "array length")) return false;
+                total *= len;
+                if (total > std::numeric_limits<int32_t>::max())
+                    return Fail("array has more elements than an array can hold");
+            }
+            auto type = static_cast<BinaryArrayType>(shape);
+            bool offsets = type == BinaryArrayType::SingleOffset ||
+                           type == BinaryArrayType::JaggedOffset ||
+                           type == BinaryArrayType::RectangularOffset;
+            bool zeroBased = true;
+            for (int32_t i = 0; offsets && i < rank; ++i) {
+                int32_t lb;
+                if (!I32(lb)) return false;
+                zeroBased = zeroBased && lb == 0;
+            }
+            obj.length = static_cast<int32_t>(total);
+            obj.simple = rank == 1 && zeroBased && type != BinaryArrayType::Rectangular &&
+                         type != BinaryArrayType::RectangularOffset;
+            uint8_t bt;
+            if (!U8(bt)) return false;
+            if (bt > static_cast<uint8_t>(BinaryType::PrimitiveArray))
+                return Fail("not a member type code: " + std::to_string(bt));
+            obj.elementType = static_cast<BinaryType>(bt);
+            switch (obj.elementType) {
+                case BinaryType::Primitive: {
+                    PrimitiveType t;
+                    if (!PrimitiveCode(t) || !ReadPrimitiveElements(obj, t, obj.length))
+                        return false;
+                    return Register(id, std::move(obj));
+                }
+                case BinaryType::PrimitiveArray: {
+                    PrimitiveType t;
+                    if (!PrimitiveCode(t)) return false;
+                    obj.elementPrimitive = t;
+                    break;
+                }
+                case BinaryType::SystemClass:
+                    if (!Lps(obj.elementClassName)) return false;
+                    break;
+                case BinaryType::Class: {
+                    int32_t lib;
+                    if (!Lps(obj.elementClassName) || !I32(lib) || !KnownLibrary(lib)) return false;
+                    break;
+                }
+                default:
+                    break;
+            }
+        }
+        int32_t length = obj.length;
+        if (!Register(id, std::move(obj))) return false;
+        if (length > 0) stack_.push_back({static_cast<uint32_t>(g_.objects.size() - 1), 0});
+        return true;
+    }
+
+    // One member value or array element that is a record. `nulls` is how many elements a null
+    // record stands for (0 when the value is not null).
+    bool ReadSlot(BinaryType slot, bool inArray, Value& out, int32_t& nulls) {
+        out = Value{};
+        nulls = 0;
+        for (;;) {
+            uint8_t byte;
+            if (!U8(byte)) return false;
+            auto rt = static_cast<RecordType>(byte);
+            switch (rt) {
+                case RecordType::BinaryLibrary:
+                    // The runtime writes a library just before the first class that needs it.
+                    if (!ReadLibrary()) return false;
+                    continue;
+                case RecordType::ObjectNull:
+                    nulls = 1;
+                    return true;
+                case RecordType::ObjectNullMultiple256:
+                case RecordType::ObjectNullMultiple: {
+                    if (!inArray) return Fail("a run of nulls outside an array");
+                    if (rt == RecordType::ObjectNullMultiple256) {
+                        uint8_t n;
+                        if (!U8(n)) return false;
+                        nulls = n;
+                    } else if (!I32(nulls)) {
+                        return false;
+                    }
+                    if (nulls < 1) return Fail("empty run of nulls");
+                    return true;
+                }
+                case RecordType::MemberReference:
+                    out.kind = Value::Kind::Ref;
+                    if (!I32(out.ref)) return false;
+                    if (out.ref == 0) return Fail("reference to object id 0");
+                    return true;
+                case RecordType::BinaryObjectString:
+                    if (!AcceptsString(slot)) return Fail("a string where it cannot stand");
+                    out.kind = Value::Kind::Ref;
+                    return ReadStringRecord(out.ref);
+                case RecordType::MemberPrimitiveTyped: {
+                    if (slot != BinaryType::Object)
+                        return Fail("a typed primitive where it cannot stand");
+                    PrimitiveType t;
+                    return PrimitiveCode(t) && ReadPrimitive(t, out);
+                }
+                case RecordType::ClassWithId:
+                case RecordType::SystemClassWithMembers:
+                case RecordType::ClassWithMembers:
+                case RecordType::SystemClassWithMembersAndTypes:
+                case RecordType::ClassWithMembersAndTypes:
+                    if (!AcceptsClass(slot)) return Fail("a class record where it cannot stand");
+                    out.kind = Value::Kind::Ref;
+                    return ReadClassRecord(rt, out.ref);
+                default:
+                    return Fail("record type " + std::to_string(byte) +
+                                " cannot stand in a member value");
+            }
+        }
+    }
+
+    bool StepFrame() {
+        Frame& top = stack_.back();
+        const uint32_t objIndex = top.object;
+        Object& obj = g_.objects[objIndex];
+        if (obj.kind == Object::Kind::Class) {
+            const ClassInfo& ci = g_.classes[obj.classIndex];
+            size_t member = static_cast<size_t>(top.next);
+            if (member == ci.memberNames.size()) {
+                stack_.pop_back();
+                return true;
+            }
+            ++top.next;
+            BinaryType bt = ci.memberTypes[member];
+            Value v;
+            if (bt == BinaryType::Primitive) {
+                if (!ReadPrimitive(ci.memberPrimitives[member], v)) return false;
+            } else {
+                int32_t nulls;
+                // May push a frame for a nested record: `top` and `obj` are not used after it.
+                if (!ReadSlot(bt, false, v, nulls)) return false;
+            }
+            g_.objects[objIndex].values.push_back(v);
+            return true;
+        }
+        // An array of records.
+        int32_t index = top.next;
+        if (index >= obj.length) {
+            stack_.pop_back();
+            return true;
+        }
+        BinaryType slot = obj.elementType;
+        if (slot == BinaryType::PrimitiveArray || slot == BinaryType::ObjectArray ||
+            slot == BinaryType::StringArray)
+            slot = BinaryType::ObjectArray;           // only references to arrays or nulls
+        const size_t frameIndex = stack_.size() - 1;  // a nested record pushes above it
+        Value v;
+        int32_t nulls;
+        if (!ReadSlot(slot, true, v, nulls)) return false;
+        Frame& again = stack_[frameIndex];
+        Object& arr = g_.objects[objIndex];
+        if (nulls > 0) {
+            if (nulls > arr.length - index) return Fail("run of nulls runs past the array's end");
+            again.next = index + nulls;
+        } else {
+            arr.items.emplace_back(index, v);
+            again.next = index + 1;
+        }
+        return true;
+    }
+
+    bool ReadRecords() {
+        for (;;) {
+            if (!stack_.empty()) {
+                if (!StepFrame()) return false;
+                continue;
+            }
+            uint8_t byte;
+            if (!U8(byte)) return Fail("stream ends before the message-end record");
+            auto rt = static_cast<RecordType>(byte);
+            int32_t id;
+            switch (rt) {
+                case RecordType::MessageEnd:
+                    g_.endOffset = pos_;
+                    return true;
+                case RecordType::BinaryLibrary:
+                    if (!ReadLibrary()) return false;
+                    break;
+                case RecordType::ClassWithId:
+                case RecordType::SystemClassWithMembers:
+                case RecordType::ClassWithMembers:
+                case RecordType::SystemClassWithMembersAndTypes:
+                case RecordType::ClassWithMembersAndTypes:
+                    if (!ReadClassRecord(rt, id)) return false;
+                    break;
+                case RecordType::BinaryObjectString:
+                    if (!ReadStringRecord(id)) return false;
+                    break;
+                case RecordType::BinaryArray:
+                case RecordType::ArraySinglePrimitive:
+                case RecordType::ArraySingleObject:
+                case RecordType::ArraySingleString:
+                    if (!ReadArray(rt)) return false;
+                    break;
+                default:
+                    return Fail("record type " + std::to_string(byte) +
+                                " cannot stand at the top level");
+            }
+        }
+    }
+
+    bool Resolve() {
+        pos_ = g_.endOffset;
+        auto check = [&](const Value& v) {
+            if (v.kind == Value::Kind::Ref && !g_.index.count(v.ref))
+                return Fail("reference to missing object id " + std::to_string(v.ref));
+            return true;
+        };
+        for (const Object& o : g_.objects) {
+            for (const Value& v : o.values)
+                if (!check(v)) return false;
+            for (const auto& item : o.items)
+                if (!check(item.second)) return false;
+        }
+        if (!g_.Find(g_.rootId))
+            return Fail("root object id " + std::to_string(g_.rootId) + " is missing");
+        return true;
+    }
+};
+
+}  // namespace
+
+Result<Graph> Decode(std::string_view bytes) {
+    return Decoder(bytes).Run();
+}
+
+}  // namespace nrbf

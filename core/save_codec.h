@@ -1,0 +1,28 @@
+#pragma once
+// The save file's layout: a PlayerSaveData as the .NET runtime's binary formatter writes it, with
+// the game's four classes in one library and the runtime's own list and dictionary classes.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/nrbf_result.h"
+#include "core/player_save_data.h"
+
+// The game's library as save files already on devices name it. Readers accept any name.
+inline constexpr std::string_view kDefaultSaveLibrary =
+    "Gatolar, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+
+// The bytes of a save file. A list is written with the capacity and modification count the
+// runtime's list has after that many adds to an empty list; dictionaries carry their own.
+std::string EncodeSave(const PlayerSaveData& data,
+                       std::string_view libraryName = kDefaultSaveLibrary);
+
+struct DecodedSave {
+    // Empty when the stream is well formed but its root is not a PlayerSaveData.
+    std::optional<PlayerSaveData> data;
+    std::string rootClass;  // the root's class name, or "string" or "array"
+};
+
+// Reads a save file. Only the game's classes and the runtime's list, dictionary, key-value pair
+// and default comparer types are taken; anything else reachable from the root is an error.
+nrbf::Result<DecodedSave> DecodeSave(std::string_view bytes);
