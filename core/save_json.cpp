@@ -385,13 +385,13 @@ std::optional<PlayerSaveData> SaveFromJson(const eng::Json& json, std::string* e
             return false;
         // Each shared key: its active cat becomes the all-cats entry it equals.
         for (int k : shared) {
-            std::string where = "$.sharedCats: key " + std::to_string(k);
+            std::string key = "key " + std::to_string(k);
             PlayerCatPtr* active = d.pPlayerActiveCats.Find(k);
-            if (!active) return r.Fail(where, "is not a key of pPlayerActiveCats");
+            if (!active) return r.Fail("$.sharedCats", key + " is not a key of pPlayerActiveCats");
             auto same = std::find_if(d.pPlayerAllCats.begin(), d.pPlayerAllCats.end(),
                                      [&](const PlayerCatPtr& c) { return **active == *c; });
             if (same == d.pPlayerAllCats.end())
-                return r.Fail(where, "its cat equals no cat of pPlayerAllCats");
+                return r.Fail("$.sharedCats", key + ": its cat equals no cat of pPlayerAllCats");
             *active = *same;
         }
         return true;

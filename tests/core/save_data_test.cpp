@@ -1,0 +1,189 @@
+// SaveData against a real data folder: the file's life (write, read, delete), its log lines, and
+// the two faults it mends (a crash in the middle of a save; a file that cannot be used).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+#include "core/player_data.h"
+#include "core/save_codec.h"
+#include "core/save_data.h"
+#include "core/save_json.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace fs = std::filesystem;
+using eng::LogLevel;
+using eng::LogLine;
+
+namespace {
+
+std::string Fixture(const std::string& name) {
+    auto bytes = eng::Files::Read(std::string(GATOLAR_FIXTURES_DIR) + "/save/" + name);
+    EXPECT_TRUE(bytes) << name;
+    return bytes.value_or("");
+}
+
+class SaveDataTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::random_device rd;
+        dir_ = fs::temp_directory_path() / ("gatolar-save-" + std::to_string(rd()));
+        fs::create_directories(dir_);
+        old_ = eng::Device::DataFolder();
+        eng::Device::SetDataFolder(dir_.string());
+    }
+    void TearDown() override {
+        eng::Files::SimulateCrashAfterBytes(-1);
+        eng::Device::SetDataFolder(old_);
+        fs::remove_all(dir_);
+    }
+    std::string SaveFile() const { return (dir_ / "player10.cat").string(); }
+    void Put(const std::string& bytes) { ASSERT_TRUE(eng::Files::WriteAtomic(SaveFile(), bytes)); }
+    std::vector<std::string> Files() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+    std::string old_;
+    eng::LogCapture log_;
+};
+
+TEST_F(SaveDataTest, ThePathIsTheDataFolderTwoSlashesAndTheFileName) {
+    EXPECT_EQ(SaveData::fileName, "player10.cat");
+    EXPECT_EQ(SaveData::Path(), dir_.string() + "//player10.cat");
+}
+
+TEST_F(SaveDataTest, NoFileGivesANewGame) {
+    auto before = DeviceLocalNow();
+    auto d = SaveData::LoadPlayer();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(log_.Lines(), (std::vector<LogLine>{{LogLevel::Error, "Arquivo não existe"}}));
+    EXPECT_EQ(d->pCoins, 100);
+    EXPECT_EQ(d->pRuby, 50);
+    EXPECT_EQ(d->pPlayerBooster, 1);
+    EXPECT_EQ(d->pPlayerPacks, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 99}));
+    EXPECT_TRUE(d->pPlayerAllCats.empty());
+    EXPECT_TRUE(d->pPlayerScenes.empty());
+    EXPECT_EQ(d->pCatGoldTime.kind, eng::DateTimeKind::Local);
+    EXPECT_GE(d->pCatGoldTime.ticks, before.ticks);
+    EXPECT_TRUE(Files().empty());
+}
+
+TEST_F(SaveDataTest, APlayerSavedAndLoadedKeepsItsCatsShared) {
+    PlayerData player;
+    auto mina =
+        std::make_shared<PlayerCat>(0, 0, 2, "Mina", false, false, false, false, false, 0, 0, 0, 0);
+    player.playerAllCats.push_back(mina);
+    player.playerActiveCats.Add(0, mina);  // recruited and never sent away
+    player.playerCards.Add(12, 3);
+    player.catGoldTime = {638000000000000000, eng::DateTimeKind::Local};
+    player.playerQuests.Add(4,
+                            BuscasVar(30, 20, 1, 0, {638000000000000007, eng::DateTimeKind::Utc}));
+    ASSERT_TRUE(SaveData::SavePlayer(player));
+    EXPECT_EQ(log_.Lines(), (std::vector<LogLine>{{LogLevel::Info, "Salvou"}}));
+
+    auto loaded = SaveData::LoadPlayer();
+    ASSERT_TRUE(loaded);
+    PlayerData again;
+    again.LoadPlayerData(*loaded);
+    EXPECT_EQ(PlayerToJson(again), PlayerToJson(player));
+    ASSERT_EQ(again.playerAllCats.size(), 1u);
+    EXPECT_EQ(again.playerActiveCats.at(0).get(), again.playerAllCats[0].get());
+    again.playerActiveCats.at(0)->cHat = true;  // dressing it in one place shows in the other
+    EXPECT_TRUE(again.playerAllCats[0]->cHat);
+    EXPECT_EQ(again.catGoldTime, player.catGoldTime);
+    EXPECT_EQ(again.playerQuests.at(4).buscaStarted.kind, eng::DateTimeKind::Utc);
+}
+
+TEST_F(SaveDataTest, BytesBehindTheMessageEndAreIgnored) {
+    Put(Fixture("trailing.cat"));
+    auto d = SaveData::LoadPlayer();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(SaveToJson(*d).Dump() + "\n", Fixture("newgame.json"));
+}
+
+TEST_F(SaveDataTest, DeleteRemovesTheFileOrOnlySaysItIsMissing) {
+    SaveData::DeletePlayerData();
+    EXPECT_EQ(log_.TakeNew(), (std::vector<LogLine>{{LogLevel::Error, "Arquivo não existe"}}));
+    EXPECT_TRUE(Files().empty());
+    ASSERT_TRUE(SaveData::SavePData(PlayerSaveData()));
+    log_.TakeNew();
+    SaveData::DeletePlayerData();
+    EXPECT_EQ(log_.TakeNew(), (std::vector<LogLine>{{LogLevel::Info, "PlayerData Deletado"}}));
+    EXPECT_TRUE(Files().empty());
+}
+
+// Mended: the game used to write over the old file in place, so a crash half-way lost the save.
+TEST_F(SaveDataTest, ACrashWhileSavingLeavesTheOldSave) {
+    PlayerSaveData first;
+    first.pCoins = 111;
+    ASSERT_TRUE(SaveData::SavePData(first));
+    std::string before = *eng::Files::Read(SaveFile());
+    log_.TakeNew();
+
+    PlayerSaveData second;
+    second.pCoins = 222;
+    eng::Files::SimulateCrashAfterBytes(100);
+    EXPECT_FALSE(SaveData::SavePData(second));
+    eng::Files::SimulateCrashAfterBytes(-1);
+    auto lines = log_.TakeNew();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].level, LogLevel::Error);
+    EXPECT_EQ(*eng::Files::Read(SaveFile()), before);
+    EXPECT_EQ(SaveData::LoadPlayer()->pCoins, 111);
+
+    // A whole save replaces the file: no tail of a longer old file stays behind.
+    first.pPlayerCards.Add(1, 1);
+    for (int i = 0; i < 100; ++i) first.pPlayerCards.Set(i, i);
+    ASSERT_TRUE(SaveData::SavePData(first));
+    ASSERT_TRUE(SaveData::SavePData(second));
+    EXPECT_EQ(*eng::Files::Read(SaveFile()), EncodeSave(second));
+}
+
+// Mended: a file that exists but cannot be used is kept aside, never overwritten, and the game
+// starts from a new game instead of from half-filled state.
+TEST_F(SaveDataTest, AnUnusableFileIsKeptAsideAndANewGameStarts) {
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"garbage", "this is not a save file"},
+        {"truncated", Fixture("rich.cat").substr(0, 700)},
+        {"another root class", Fixture("other-root.cat")},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        ++n;
+        Put(c.bytes);
+        log_.TakeNew();
+        PlayerSaveData d = SaveData::LoadPlayerOrRecover();
+        auto lines = log_.TakeNew();
+        ASSERT_EQ(lines.size(), 1u) << c.name;
+        EXPECT_EQ(lines[0].level, LogLevel::Error) << c.name;
+        std::string kept = SaveData::Path() + ".unreadable-" + std::to_string(n);
+        EXPECT_NE(lines[0].text.find(kept), std::string::npos) << lines[0].text;
+        EXPECT_EQ(d.pCoins, 100) << c.name;
+        EXPECT_EQ(d.pPlayerPacks.size(), 9u) << c.name;
+        EXPECT_FALSE(eng::Files::Exists(SaveFile())) << c.name;
+        EXPECT_EQ(eng::Files::Read(kept), c.bytes) << c.name;  // the earlier ones stay too
+    }
+    EXPECT_EQ(Files().size(), std::size(cases));
+    // A good file is simply read.
+    Put(Fixture("rich.cat"));
+    EXPECT_EQ(SaveData::LoadPlayerOrRecover().pCoins, 1234);
+}
+
+TEST_F(SaveDataTest, LoadPlayerKeepsItsOwnAnswers) {
+    Put(Fixture("other-root.cat"));
+    EXPECT_FALSE(SaveData::LoadPlayer());
+    Put("not a save");
+    EXPECT_THROW(SaveData::LoadPlayer(), SaveLoadError);
+    EXPECT_TRUE(eng::Files::Exists(SaveFile()));  // only the recovering load moves it
+}
+
+}  // namespace
