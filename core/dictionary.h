@@ -9,9 +9,9 @@
 // claims a huge bucket count costs nothing.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -34,6 +34,11 @@ class Dictionary {
     static std::optional<Dictionary> Restore(int32_t version, int32_t hashSize, Pairs&& pairs) {
         Dictionary d;
         d.buckets_ = hashSize;
+        d.slots_.reserve(std::size(pairs));
+        d.next_.reserve(std::size(pairs));
+        size_t cells = 8;
+        while (cells < 2 * std::size(pairs)) cells *= 2;
+        d.table_.assign(cells, 0);
         for (auto& [k, v] : pairs)
             if (!d.Insert(k, std::move(v), true)) return std::nullopt;
         d.version_ = version;
@@ -46,14 +51,14 @@ class Dictionary {
     int32_t BucketCount() const { return buckets_; }
     int32_t Version() const { return version_; }
 
-    bool ContainsKey(const K& key) const { return index_.count(key) > 0; }
+    bool ContainsKey(const K& key) const { return SlotOf(key) >= 0; }
     const V* Find(const K& key) const {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &slots_[it->second]->second;
+        int32_t slot = SlotOf(key);
+        return slot < 0 ? nullptr : &slots_[slot]->second;
     }
     V* Find(const K& key) {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &slots_[it->second]->second;
+        int32_t slot = SlotOf(key);
+        return slot < 0 ? nullptr : &slots_[slot]->second;
     }
     bool TryGetValue(const K& key, V& out) const {
         const V* v = Find(key);
@@ -78,10 +83,10 @@ class Dictionary {
     void Set(const K& key, V value) { Insert(key, std::move(value), false); }
 
     bool Remove(const K& key) {
-        auto it = index_.find(key);
-        if (it == index_.end()) return false;
-        int32_t slot = it->second;
-        index_.erase(it);
+        size_t cell = CellOf(key);
+        if (table_.empty() || table_[cell] == 0) return false;
+        int32_t slot = table_[cell] - 1;
+        Unindex(cell);
         slots_[slot].reset();
         next_[slot] = freeList_;
         freeList_ = slot;
@@ -94,7 +99,7 @@ class Dictionary {
     void Clear() {
         slots_.clear();
         next_.clear();
-        index_.clear();
+        table_.clear();
         freeList_ = -1;
         freeCount_ = 0;
         ++version_;
@@ -142,10 +147,9 @@ class Dictionary {
   private:
     bool Insert(const K& key, V value, bool add) {
         if (buckets_ == 0) buckets_ = dictionary_detail::DictionaryPrime(0);
-        auto it = index_.find(key);
-        if (it != index_.end()) {
+        if (int32_t found = SlotOf(key); found >= 0) {
             if (add) return false;
-            slots_[it->second]->second = std::move(value);
+            slots_[found]->second = std::move(value);
             ++version_;
             return true;
         }
@@ -162,14 +166,59 @@ class Dictionary {
             slots_.emplace_back(std::in_place, key, std::move(value));
             next_.push_back(-1);
         }
-        index_.emplace(key, slot);
+        Index(key, slot);
         ++version_;
         return true;
     }
 
+    // The index: open addressing over a power-of-two table of slot numbers plus one (0 is an
+    // empty cell), kept at most half full, with linear probing.
+    size_t Home(const K& key) const {
+        uint64_t h = static_cast<uint64_t>(std::hash<K>()(key)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(h >> 32) & (table_.size() - 1);
+    }
+    // The cell that holds the key, or the empty cell where its probe ends.
+    size_t CellOf(const K& key) const {
+        if (table_.empty()) return 0;
+        size_t mask = table_.size() - 1;
+        size_t i = Home(key);
+        while (table_[i] != 0 && !(slots_[table_[i] - 1]->first == key)) i = (i + 1) & mask;
+        return i;
+    }
+    int32_t SlotOf(const K& key) const {
+        if (table_.empty()) return -1;
+        size_t cell = CellOf(key);
+        return table_[cell] - 1;
+    }
+    void Index(const K& key, int32_t slot) {
+        if (static_cast<size_t>(Count()) * 2 > table_.size())
+            Rehash(table_.empty() ? 8 : table_.size() * 2);
+        table_[CellOf(key)] = slot + 1;
+    }
+    void Rehash(size_t size) {
+        table_.assign(size, 0);
+        for (size_t s = 0; s < slots_.size(); ++s)
+            if (slots_[s]) table_[CellOf(slots_[s]->first)] = static_cast<int32_t>(s) + 1;
+    }
+    // Empties a cell and moves later entries of its probe run back, so no probe ever stops short.
+    void Unindex(size_t cell) {
+        size_t mask = table_.size() - 1;
+        table_[cell] = 0;
+        for (size_t i = (cell + 1) & mask; table_[i] != 0; i = (i + 1) & mask) {
+            size_t home = Home(slots_[table_[i] - 1]->first);
+            // The entry at i may move to the hole unless its home lies cyclically in (cell, i].
+            bool stays = cell <= i ? (home > cell && home <= i) : (home > cell || home <= i);
+            if (!stays) {
+                table_[cell] = table_[i];
+                table_[i] = 0;
+                cell = i;
+            }
+        }
+    }
+
     std::vector<std::optional<value_type>> slots_;  // the runtime's entries, used ones and freed
     std::vector<int32_t> next_;                     // free-list links of freed slots
-    std::unordered_map<K, int32_t> index_;
+    std::vector<int32_t> table_;
     int32_t freeList_ = -1;
     int32_t freeCount_ = 0;
     int32_t buckets_ = 0;

@@ -6,9 +6,15 @@
 namespace nrbf {
 
 int ClassInfo::MemberIndex(std::string_view member) const {
-    for (size_t i = 0; i < memberNames.size(); ++i)
-        if (memberNames[i] == member) return static_cast<int>(i);
+    for (size_t i = 0; i < members.size(); ++i)
+        if (members[i].name == member) return static_cast<int>(i);
     return -1;
+}
+
+std::vector<std::string_view> ClassInfo::MemberNames() const {
+    std::vector<std::string_view> names;
+    for (const auto& m : members) names.push_back(m.name);
+    return names;
 }
 
 double Value::AsDouble() const {
@@ -18,8 +24,15 @@ double Value::AsDouble() const {
 }
 
 const Object* Graph::Find(int32_t id) const {
-    auto it = index.find(id);
-    return it == index.end() ? nullptr : &objects[it->second];
+    uint32_t slot = 0;
+    if (id > 0 && static_cast<size_t>(id) < positiveIds.size()) {
+        slot = positiveIds[static_cast<size_t>(id)];
+    } else if (id < 0 && -static_cast<int64_t>(id) < static_cast<int64_t>(negativeIds.size())) {
+        slot = negativeIds[static_cast<size_t>(-static_cast<int64_t>(id))];
+    } else if (auto it = otherIds.find(id); it != otherIds.end()) {
+        slot = it->second;
+    }
+    return slot ? &objects[slot - 1] : nullptr;
 }
 
 namespace {
@@ -56,7 +69,13 @@ size_t Utf8SequenceLength(std::string_view s) {
 bool ValidUtf8(std::string_view s) {
     size_t i = 0;
     while (i < s.size()) {
-        // Plain ASCII runs are the common case.
+        // Plain ASCII runs are the common case: skip them eight bytes at a time.
+        uint64_t word;
+        if (i + 8 <= s.size() &&
+            (std::memcpy(&word, s.data() + i, 8), !(word & 0x8080808080808080u))) {
+            i += 8;
+            continue;
+        }
         if (static_cast<unsigned char>(s[i]) < 0x80) {
             ++i;
             continue;
@@ -86,6 +105,12 @@ class Decoder {
     explicit Decoder(std::string_view bytes) : in_(bytes) {}
 
     Result<Graph> Run() {
+        // Rough shares of a save file; growth past them is amortised, and nothing here is more
+        // than a small multiple of the input's size.
+        g_.objects.reserve(in_.size() / 48);
+        g_.values.reserve(in_.size() / 8);
+        g_.items.reserve(in_.size() / 32);
+        stack_.reserve(16);
         if (!ReadHeader() || !ReadRecords() || !Resolve()) return error_;
         return std::move(g_);
     }
@@ -101,6 +126,11 @@ class Decoder {
     size_t pos_ = 0;
     Graph g_;
     std::vector<Frame> stack_;
+    // Members of the open class records not read yet. Each needs at least one more byte, which
+    // bounds the value slots reserved for them by the data that is left.
+    size_t pending_ = 0;
+    int32_t nulls_ = 0;
+    bool failed_ = false;
     Error error_;
 
     size_t Left() const { return in_.size() - pos_; }
@@ -110,26 +140,27 @@ class Decoder {
         return false;
     }
 
-    bool Need(size_t n) {
+    // The readers of fixed-size values are on every path; they must not cost a call each.
+    [[gnu::always_inline]] bool Need(size_t n) {
         if (Left() < n) return Fail("unexpected end of data");
         return true;
     }
 
-    bool U8(uint8_t& v) {
+    [[gnu::always_inline]] bool U8(uint8_t& v) {
         if (!Need(1)) return false;
         v = static_cast<uint8_t>(in_[pos_++]);
         return true;
     }
 
     template <class T>
-    bool Fixed(T& v) {
+    [[gnu::always_inline]] bool Fixed(T& v) {
         if (!Need(sizeof(T))) return false;
         std::memcpy(&v, in_.data() + pos_, sizeof(T));  // the format is little-endian, as we are
         pos_ += sizeof(T);
         return true;
     }
 
-    bool I32(int32_t& v) { return Fixed(v); }
+    [[gnu::always_inline]] bool I32(int32_t& v) { return Fixed(v); }
 
     bool Count(int32_t& v, const char* what) {
         if (!I32(v)) return false;
@@ -138,7 +169,7 @@ class Decoder {
     }
 
     // A length-prefixed string: the length in 7-bit groups (at most five bytes), then UTF-8.
-    bool Lps(std::string& out) {
+    bool Lps(std::string_view& out) {
         uint32_t len = 0;
         for (int i = 0;; ++i) {
             uint8_t byte;
@@ -153,7 +184,7 @@ class Decoder {
                         std::to_string(Left()) + " left");
         std::string_view s = in_.substr(pos_, len);
         if (!ValidUtf8(s)) return Fail("string is not valid UTF-8");
-        out.assign(s);
+        out = s;
         pos_ += len;
         return true;
     }
@@ -171,20 +202,34 @@ class Decoder {
         return true;
     }
 
-    bool Register(int32_t id, Object obj) {
+    // Ids are small counters in practice, so most are found in a plain array; ids beyond the
+    // stream's length (which no writer hands out) go to a map, keeping the array bounded.
+    uint32_t* IdCell(int32_t id) {
+        int64_t magnitude = id < 0 ? -static_cast<int64_t>(id) : id;
+        if (magnitude < static_cast<int64_t>(in_.size())) {
+            auto& dense = id > 0 ? g_.positiveIds : g_.negativeIds;
+            size_t at = static_cast<size_t>(magnitude);
+            if (at >= dense.size()) dense.resize(std::max(at + 1, dense.size() * 2), 0);
+            return &dense[at];
+        }
+        return &g_.otherIds[id];
+    }
+
+    bool Register(int32_t id, const Object& obj) {
         if (id == 0) return Fail("object id 0");
-        obj.id = id;
-        auto [it, fresh] = g_.index.emplace(id, static_cast<uint32_t>(g_.objects.size()));
-        if (!fresh) return Fail("object id " + std::to_string(id) + " defined twice");
-        g_.objects.push_back(std::move(obj));
+        uint32_t* cell = IdCell(id);
+        if (*cell) return Fail("object id " + std::to_string(id) + " defined twice");
+        g_.objects.push_back(obj);
+        g_.objects.back().id = id;
+        *cell = static_cast<uint32_t>(g_.objects.size());
         return true;
     }
 
     bool ReadLibrary() {
         int32_t id;
-        std::string name;
+        std::string_view name;
         if (!I32(id) || !Lps(name)) return false;
-        if (!g_.libraries.emplace(id, std::move(name)).second)
+        if (!g_.libraries.emplace(id, name).second)
             return Fail("library id " + std::to_string(id) + " defined twice");
         return true;
     }
@@ -250,7 +295,7 @@ class Decoder {
                 return true;
             }
             case PrimitiveType::Decimal: {
-                std::string text;  // the number as text; nothing of ours uses decimals
+                std::string_view text;  // the number as text; nothing of ours uses decimals
                 return Lps(text);
             }
             default:
@@ -267,30 +312,26 @@ class Decoder {
         return true;
     }
 
-    bool ReadMemberTypes(ClassInfo& ci, size_t count) {
-        ci.memberTypes.resize(count);
-        ci.memberPrimitives.assign(count, PrimitiveType::None);
-        ci.memberClassNames.resize(count);
-        for (size_t i = 0; i < count; ++i) {
+    bool ReadMemberTypes(ClassInfo& ci) {
+        for (auto& m : ci.members) {
             uint8_t bt;
             if (!U8(bt)) return false;
             if (bt > static_cast<uint8_t>(BinaryType::PrimitiveArray))
                 return Fail("not a member type code: " + std::to_string(bt));
-            ci.memberTypes[i] = static_cast<BinaryType>(bt);
+            m.type = static_cast<BinaryType>(bt);
         }
-        for (size_t i = 0; i < count; ++i) {
-            switch (ci.memberTypes[i]) {
+        for (auto& m : ci.members) {
+            switch (m.type) {
                 case BinaryType::Primitive:
                 case BinaryType::PrimitiveArray:
-                    if (!PrimitiveCode(ci.memberPrimitives[i])) return false;
+                    if (!PrimitiveCode(m.primitive)) return false;
                     break;
                 case BinaryType::SystemClass:
-                    if (!Lps(ci.memberClassNames[i])) return false;
+                    if (!Lps(m.className)) return false;
                     break;
                 case BinaryType::Class: {
                     int32_t lib;
-                    if (!Lps(ci.memberClassNames[i]) || !I32(lib) || !KnownLibrary(lib))
-                        return false;
+                    if (!Lps(m.className) || !I32(lib) || !KnownLibrary(lib)) return false;
                     break;
                 }
                 default:
@@ -318,37 +359,41 @@ class Decoder {
             // Every member takes at least one byte of names, so this bounds the allocation.
             if (static_cast<size_t>(count) > Left())
                 return Fail("member count " + std::to_string(count) + " exceeds the data left");
-            ci.memberNames.resize(static_cast<size_t>(count));
-            for (auto& name : ci.memberNames)
-                if (!Lps(name)) return false;
+            ci.members.resize(static_cast<size_t>(count));
+            for (auto& m : ci.members)
+                if (!Lps(m.name)) return false;
             bool typed = rt == RecordType::SystemClassWithMembersAndTypes ||
                          rt == RecordType::ClassWithMembersAndTypes;
-            if (typed) {
-                if (!ReadMemberTypes(ci, ci.memberNames.size())) return false;
-            } else {
-                ci.memberTypes.assign(ci.memberNames.size(), BinaryType::Object);
-                ci.memberPrimitives.assign(ci.memberNames.size(), PrimitiveType::None);
-                ci.memberClassNames.resize(ci.memberNames.size());
-            }
+            if (typed && !ReadMemberTypes(ci)) return false;
             ci.system = rt == RecordType::SystemClassWithMembers ||
                         rt == RecordType::SystemClassWithMembersAndTypes;
             if (!ci.system && (!I32(ci.libraryId) || !KnownLibrary(ci.libraryId))) return false;
             obj.classIndex = static_cast<uint32_t>(g_.classes.size());
             g_.classes.push_back(std::move(ci));
         }
-        size_t members = g_.classes[obj.classIndex].memberNames.size();
-        // Each member value takes at least one byte, so the reservation is bounded by the data.
-        obj.values.reserve(std::min(members, Left()));
-        if (!Register(id, std::move(obj))) return false;
-        if (members > 0) stack_.push_back({static_cast<uint32_t>(g_.objects.size() - 1), 0});
+        size_t members = g_.classes[obj.classIndex].members.size();
+        if (pending_ > Left() || members > Left() - pending_)
+            return Fail("members of " + std::string(g_.classes[obj.classIndex].name) +
+                        " exceed the data left");
+        obj.first = static_cast<uint32_t>(g_.values.size());
+        obj.count = static_cast<uint32_t>(members);
+        g_.values.resize(g_.values.size() + members);
+        if (!Register(id, obj)) return false;
+        if (members > 0) {
+            stack_.push_back({static_cast<uint32_t>(g_.objects.size() - 1), 0});
+            pending_ += members;
+        }
         return true;
     }
 
     bool ReadStringRecord(int32_t& id) {
         Object obj;
         obj.kind = Object::Kind::String;
-        if (!I32(id) || !Lps(obj.text)) return false;
-        return Register(id, std::move(obj));
+        std::string_view text;
+        if (!I32(id) || !Lps(text)) return false;
+        obj.first = static_cast<uint32_t>(g_.texts.size());
+        g_.texts.emplace_back(text);
+        return Register(id, obj);
     }
 
     bool ReadPrimitiveElements(Object& obj, PrimitiveType t, int32_t length) {
@@ -359,9 +404,11 @@ class Decoder {
             return Fail("array of " + std::to_string(length) + " elements exceeds the data left");
         obj.kind = Object::Kind::PrimitiveArray;
         obj.elementPrimitive = t;
-        obj.values.resize(static_cast<size_t>(length));
-        for (auto& v : obj.values)
-            if (!ReadPrimitive(t, v)) return false;
+        obj.first = static_cast<uint32_t>(g_.values.size());
+        obj.count = static_cast<uint32_t>(length);
+        g_.values.resize(g_.values.size() + static_cast<size_t>(length));
+        for (size_t i = obj.first; i < g_.values.size(); ++i)
+            if (!ReadPrimitive(t, g_.values[i])) return false;
         return true;
     }
 
@@ -372,7 +419,7 @@ class Decoder {
             PrimitiveType t;
             if (!I32(id) || !Count(obj.length, "array length") || !PrimitiveCode(t)) return false;
             if (!ReadPrimitiveElements(obj, t, obj.length)) return false;
-            return Register(id, std::move(obj));
+            return Register(id, obj);
         }
         obj.kind = Object::Kind::ObjectArray;
         if (rt == RecordType::ArraySingleObject || rt == RecordType::ArraySingleString) {
@@ -417,7 +464,7 @@ class Decoder {
                     PrimitiveType t;
                     if (!PrimitiveCode(t) || !ReadPrimitiveElements(obj, t, obj.length))
                         return false;
-                    return Register(id, std::move(obj));
+                    return Register(id, obj);
                 }
                 case BinaryType::PrimitiveArray: {
                     PrimitiveType t;
@@ -425,12 +472,15 @@ class Decoder {
                     obj.elementPrimitive = t;
                     break;
                 }
-                case BinaryType::SystemClass:
-                    if (!Lps(obj.elementClassName)) return false;
+                case BinaryType::SystemClass: {
+                    std::string_view elementClass;  // the elements' own records say what they are
+                    if (!Lps(elementClass)) return false;
                     break;
+                }
                 case BinaryType::Class: {
+                    std::string_view elementClass;
                     int32_t lib;
-                    if (!Lps(obj.elementClassName) || !I32(lib) || !KnownLibrary(lib)) return false;
+                    if (!Lps(elementClass) || !I32(lib) || !KnownLibrary(lib)) return false;
                     break;
                 }
                 default:
@@ -438,95 +488,133 @@ class Decoder {
             }
         }
         int32_t length = obj.length;
-        if (!Register(id, std::move(obj))) return false;
+        // Arrays stand only at the top level, so the items of one array are read in one go and
+        // lie together in the pool.
+        obj.first = static_cast<uint32_t>(g_.items.size());
+        if (!Register(id, obj)) return false;
         if (length > 0) stack_.push_back({static_cast<uint32_t>(g_.objects.size() - 1), 0});
         return true;
     }
 
-    // One member value or array element that is a record. `nulls` is how many elements a null
-    // record stands for (0 when the value is not null).
-    bool ReadSlot(BinaryType slot, bool inArray, Value& out, int32_t& nulls) {
-        out = Value{};
-        nulls = 0;
+    // One member value or array element that is a record. Sets `nulls_` to how many elements
+    // a null record stands for (0 when the value is not null), and `failed_` on an error. The
+    // value comes back by value, in registers, to be stored once where it belongs.
+    Value ReadSlot(BinaryType slot, bool inArray) {
+        nulls_ = 0;
         for (;;) {
             uint8_t byte;
-            if (!U8(byte)) return false;
+            if (!U8(byte)) return Failed();
             auto rt = static_cast<RecordType>(byte);
+            int32_t id;
             switch (rt) {
                 case RecordType::BinaryLibrary:
                     // The runtime writes a library just before the first class that needs it.
-                    if (!ReadLibrary()) return false;
+                    if (!ReadLibrary()) return Failed();
                     continue;
                 case RecordType::ObjectNull:
-                    nulls = 1;
-                    return true;
+                    nulls_ = 1;
+                    return Value{};
                 case RecordType::ObjectNullMultiple256:
                 case RecordType::ObjectNullMultiple: {
-                    if (!inArray) return Fail("a run of nulls outside an array");
+                    if (!inArray) return Failed("a run of nulls outside an array");
                     if (rt == RecordType::ObjectNullMultiple256) {
                         uint8_t n;
-                        if (!U8(n)) return false;
-                        nulls = n;
-                    } else if (!I32(nulls)) {
-                        return false;
+                        if (!U8(n)) return Failed();
+                        nulls_ = n;
+                    } else if (!I32(nulls_)) {
+                        return Failed();
                     }
-                    if (nulls < 1) return Fail("empty run of nulls");
-                    return true;
+                    if (nulls_ < 1) return Failed("empty run of nulls");
+                    return Value{};
                 }
                 case RecordType::MemberReference:
-                    out.kind = Value::Kind::Ref;
-                    if (!I32(out.ref)) return false;
-                    if (out.ref == 0) return Fail("reference to object id 0");
-                    return true;
+                    if (!I32(id)) return Failed();
+                    if (id == 0) return Failed("reference to object id 0");
+                    return Ref(id);
                 case RecordType::BinaryObjectString:
-                    if (!AcceptsString(slot)) return Fail("a string where it cannot stand");
-                    out.kind = Value::Kind::Ref;
-                    return ReadStringRecord(out.ref);
+                    if (!AcceptsString(slot)) return Failed("a string where it cannot stand");
+                    if (!ReadStringRecord(id)) return Failed();
+                    return Ref(id);
                 case RecordType::MemberPrimitiveTyped: {
                     if (slot != BinaryType::Object)
-                        return Fail("a typed primitive where it cannot stand");
+                        return Failed("a typed primitive where it cannot stand");
                     PrimitiveType t;
-                    return PrimitiveCode(t) && ReadPrimitive(t, out);
+                    Value v;
+                    if (!PrimitiveCode(t) || !ReadPrimitive(t, v)) return Failed();
+                    return v;
                 }
                 case RecordType::ClassWithId:
                 case RecordType::SystemClassWithMembers:
                 case RecordType::ClassWithMembers:
                 case RecordType::SystemClassWithMembersAndTypes:
                 case RecordType::ClassWithMembersAndTypes:
-                    if (!AcceptsClass(slot)) return Fail("a class record where it cannot stand");
-                    out.kind = Value::Kind::Ref;
-                    return ReadClassRecord(rt, out.ref);
+                    if (!AcceptsClass(slot)) return Failed("a class record where it cannot stand");
+                    if (!ReadClassRecord(rt, id)) return Failed();
+                    return Ref(id);
                 default:
-                    return Fail("record type " + std::to_string(byte) +
-                                " cannot stand in a member value");
+                    return Failed("record type " + std::to_string(byte) +
+                                  " cannot stand in a member value");
             }
         }
     }
 
+    static Value Ref(int32_t id) {
+        Value v;
+        v.kind = Value::Kind::Ref;
+        v.ref = id;
+        return v;
+    }
+
+    Value Failed() {
+        failed_ = true;
+        return Value{};
+    }
+    Value Failed(std::string message) {
+        Fail(std::move(message));
+        return Failed();
+    }
+
     bool StepFrame() {
-        Frame& top = stack_.back();
-        const uint32_t objIndex = top.object;
-        Object& obj = g_.objects[objIndex];
-        if (obj.kind == Object::Kind::Class) {
-            const ClassInfo& ci = g_.classes[obj.classIndex];
-            size_t member = static_cast<size_t>(top.next);
-            if (member == ci.memberNames.size()) {
-                stack_.pop_back();
-                return true;
+        const uint32_t objIndex = stack_.back().object;
+        if (g_.objects[objIndex].kind == Object::Kind::Class) {
+            // Members in a row until the record ends or a nested record has to be read first.
+            // Strings and nested records grow the pools, so nothing is held across them.
+            for (;;) {
+                Frame& top = stack_.back();
+                const Object& obj = g_.objects[objIndex];
+                const ClassInfo& ci = g_.classes[obj.classIndex];
+                size_t member = static_cast<size_t>(top.next);
+                if (member == ci.members.size()) {
+                    stack_.pop_back();
+                    return true;
+                }
+                ++top.next;
+                --pending_;
+                BinaryType bt = ci.members[member].type;
+                const size_t slotIndex = obj.first + member;
+                if (bt == BinaryType::Primitive) {
+                    PrimitiveType p = ci.members[member].primitive;
+                    Value& out = g_.values[slotIndex];
+                    if (p == PrimitiveType::Int32) {  // most members of a save
+                        int32_t x;
+                        if (!I32(x)) return false;
+                        out.kind = Value::Kind::Primitive;
+                        out.type = p;
+                        out.raw = static_cast<uint64_t>(static_cast<int64_t>(x));
+                    } else if (!ReadPrimitive(p, out)) {
+                        return false;
+                    }
+                    continue;
+                }
+                const size_t depth = stack_.size();
+                Value v = ReadSlot(bt, false);
+                if (failed_) return false;
+                g_.values[slotIndex] = v;
+                if (stack_.size() != depth) return true;
             }
-            ++top.next;
-            BinaryType bt = ci.memberTypes[member];
-            Value v;
-            if (bt == BinaryType::Primitive) {
-                if (!ReadPrimitive(ci.memberPrimitives[member], v)) return false;
-            } else {
-                int32_t nulls;
-                // May push a frame for a nested record: `top` and `obj` are not used after it.
-                if (!ReadSlot(bt, false, v, nulls)) return false;
-            }
-            g_.objects[objIndex].values.push_back(v);
-            return true;
         }
+        Frame& top = stack_.back();
+        const Object& obj = g_.objects[objIndex];
         // An array of records.
         int32_t index = top.next;
         if (index >= obj.length) {
@@ -538,16 +626,16 @@ class Decoder {
             slot == BinaryType::StringArray)
             slot = BinaryType::ObjectArray;           // only references to arrays or nulls
         const size_t frameIndex = stack_.size() - 1;  // a nested record pushes above it
-        Value v;
-        int32_t nulls;
-        if (!ReadSlot(slot, true, v, nulls)) return false;
+        Value v = ReadSlot(slot, true);
+        if (failed_) return false;
         Frame& again = stack_[frameIndex];
         Object& arr = g_.objects[objIndex];
-        if (nulls > 0) {
-            if (nulls > arr.length - index) return Fail("run of nulls runs past the array's end");
-            again.next = index + nulls;
+        if (nulls_ > 0) {
+            if (nulls_ > arr.length - index) return Fail("run of nulls runs past the array's end");
+            again.next = index + nulls_;
         } else {
-            arr.items.emplace_back(index, v);
+            g_.items.emplace_back(index, v);
+            ++arr.count;
             again.next = index + 1;
         }
         return true;
@@ -596,16 +684,14 @@ class Decoder {
     bool Resolve() {
         pos_ = g_.endOffset;
         auto check = [&](const Value& v) {
-            if (v.kind == Value::Kind::Ref && !g_.index.count(v.ref))
+            if (v.kind == Value::Kind::Ref && !g_.Find(v.ref))
                 return Fail("reference to missing object id " + std::to_string(v.ref));
             return true;
         };
-        for (const Object& o : g_.objects) {
-            for (const Value& v : o.values)
-                if (!check(v)) return false;
-            for (const auto& item : o.items)
-                if (!check(item.second)) return false;
-        }
+        for (const Value& v : g_.values)
+            if (!check(v)) return false;
+        for (const auto& item : g_.items)
+            if (!check(item.second)) return false;
         if (!g_.Find(g_.rootId))
             return Fail("root object id " + std::to_string(g_.rootId) + " is missing");
         return true;

@@ -10,6 +10,7 @@
 // references (forward ones included) only once the whole stream has been read. Memory use grows
 // with the bytes actually read, never with what a length field claims.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,16 +23,20 @@
 namespace nrbf {
 
 struct ClassInfo {
-    std::string name;
+    struct Member {
+        std::string_view name;
+        BinaryType type = BinaryType::Object;  // Object for every member of an untyped record
+        PrimitiveType primitive = PrimitiveType::None;  // Primitive and PrimitiveArray members
+        std::string_view className;                     // SystemClass and Class members
+    };
+    std::string_view name;
     bool system = false;    // a class of the base library (no library record)
     int32_t libraryId = 0;  // for non-system classes
-    std::vector<std::string> memberNames;
-    std::vector<BinaryType> memberTypes;          // Object for every member of an untyped record
-    std::vector<PrimitiveType> memberPrimitives;  // for Primitive and PrimitiveArray members
-    std::vector<std::string> memberClassNames;    // for SystemClass and Class members
+    std::vector<Member> members;
 
     // Index of the member with this name, or -1.
     int MemberIndex(std::string_view member) const;
+    std::vector<std::string_view> MemberNames() const;
 };
 
 // One member value or array element.
@@ -51,18 +56,15 @@ struct Value {
 struct Object {
     enum class Kind : uint8_t { Class, String, PrimitiveArray, ObjectArray };
     Kind kind = Kind::Class;
-    int32_t id = 0;
-    uint32_t classIndex = 0;    // Class: into Graph::classes
-    std::vector<Value> values;  // Class: one per member; PrimitiveArray: every element
-    std::string text;           // String
-    // Arrays: element count, and whether the array is one-dimensional with a lower bound of 0.
-    int32_t length = 0;
-    bool simple = true;
+    bool simple = true;  // arrays: one dimension with a lower bound of 0
     PrimitiveType elementPrimitive = PrimitiveType::None;  // PrimitiveArray
-    BinaryType elementType = BinaryType::Object;           // ObjectArray: as the record declares
-    std::string elementClassName;                          // ObjectArray of a class
-    // ObjectArray: the elements that are not null, by ascending index (null runs cost nothing).
-    std::vector<std::pair<int32_t, Value>> items;
+    BinaryType elementType = BinaryType::Object;           // ObjectArray, as the record declares
+    int32_t id = 0;
+    uint32_t classIndex = 0;  // Class: into Graph::classes
+    int32_t length = 0;       // arrays: element count
+    // Where the object's contents lie in the graph's pools (see Graph::Values, Items, Text).
+    uint32_t first = 0;
+    uint32_t count = 0;
 };
 
 struct Graph {
@@ -70,15 +72,37 @@ struct Graph {
     int32_t headerId = 0;
     std::vector<ClassInfo> classes;
     std::vector<Object> objects;
-    std::unordered_map<int32_t, uint32_t> index;  // object id -> objects
-    std::unordered_map<int32_t, std::string> libraries;
+    std::unordered_map<int32_t, std::string_view> libraries;
     size_t endOffset = 0;  // just past the message-end record; bytes behind it are ignored
 
     const Object* Find(int32_t id) const;
     const Object* Root() const { return Find(rootId); }
     const ClassInfo& ClassOf(const Object& o) const { return classes[o.classIndex]; }
+    // A class's member values, one per member; every element of a primitive array.
+    std::span<const Value> Values(const Object& o) const {
+        return o.kind == Object::Kind::Class || o.kind == Object::Kind::PrimitiveArray
+                   ? std::span<const Value>(values).subspan(o.first, o.count)
+                   : std::span<const Value>();
+    }
+    // An array of records: its elements that are not null, by ascending index. Null runs cost a
+    // file nothing, so they are not stored.
+    std::span<const std::pair<int32_t, Value>> Items(const Object& o) const {
+        return o.kind == Object::Kind::ObjectArray
+                   ? std::span<const std::pair<int32_t, Value>>(items).subspan(o.first, o.count)
+                   : std::span<const std::pair<int32_t, Value>>();
+    }
+    // A string's text.
+    std::string_view Text(const Object& o) const { return texts[o.first]; }
+
+    // The pools the objects point into, and the index from object id to object.
+    std::vector<Value> values;
+    std::vector<std::pair<int32_t, Value>> items;
+    std::vector<std::string_view> texts;
+    std::vector<uint32_t> positiveIds, negativeIds;  // dense part: object index + 1, or 0
+    std::unordered_map<int32_t, uint32_t> otherIds;  // ids too large for the dense part
 };
 
+// The graph's names and texts point into `bytes`: keep them alive while the graph is used.
 Result<Graph> Decode(std::string_view bytes);
 
 }  // namespace nrbf

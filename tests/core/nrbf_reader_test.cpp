@@ -254,7 +254,7 @@ TEST(NrbfReader, DeepNestingNeedsNoStack) {
     EXPECT_EQ(r.value().objects.size(), static_cast<size_t>(kDepth) + 1);
     const nrbf::Object* last = r.value().Find(-1 - kDepth);
     ASSERT_NE(last, nullptr);
-    EXPECT_EQ(last->values[0].kind, nrbf::Value::Kind::Null);
+    EXPECT_EQ(r.value().Values(*last)[0].kind, nrbf::Value::Kind::Null);
     // A well-formed stream of another class is not a save, and says so without an error.
     auto save = DecodeSave(b.s);
     ASSERT_TRUE(save.ok());
@@ -269,9 +269,9 @@ TEST(NrbfReader, ForwardReferencesResolveAfterTheWholeStream) {
     b.u8(6).i32(5).lps("later").u8(11);
     auto r = nrbf::Decode(b.s);
     ASSERT_TRUE(r.ok()) << r.error().Describe();
-    const nrbf::Object* s = r.value().Find(r.value().Root()->values[0].ref);
+    const nrbf::Object* s = r.value().Find(r.value().Values(*r.value().Root())[0].ref);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->text, "later");
+    EXPECT_EQ(r.value().Text(*s), "later");
 }
 
 TEST(NrbfReader, BytesBehindTheMessageEndAreIgnored) {
@@ -292,15 +292,15 @@ TEST(SaveDecode, RecordsOutOfPlaceAreErrors) {
     // The all-cats list and its items array, found through the root.
     const auto& g = graph.value();
     const nrbf::Object* root = g.Root();
-    int32_t listId = root->values[g.ClassOf(*root).MemberIndex("pPlayerAllCats")].ref;
-    int32_t itemsId = g.Find(listId)->values[0].ref;
+    int32_t listId = g.Values(*root)[g.ClassOf(*root).MemberIndex("pPlayerAllCats")].ref;
+    int32_t itemsId = g.Values(*g.Find(listId))[0].ref;
     const Malformed cases[] = {
         {"root refers to itself", PatchRef(newgame, 3, 1), "pPlayerCards is not a dictionary"},
         {"list items are the list", PatchRef(newgame, itemsId, listId), "_items is not an array"},
         {"unknown class for a list",
          Replace(newgame, "System.Collections.Generic.List`1[[PlayerCat",
                  "System.Diagnostics.Process`1[[PlayerCat"),
-         "pPlayerAllCats is not a list of PlayerCat"},
+         "pPlayerAllCats is not a list"},
         {"unknown comparer",
          Replace(rich, "GenericEqualityComparer`1", "EvilEqualityComparer`1xxx"),
          "not the default comparer"},

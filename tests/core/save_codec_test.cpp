@@ -69,7 +69,7 @@ TEST(SaveLayout, SharedCatsStayOneObject) {
 // The dictionary's record in a stream we wrote, found through the root's member.
 const nrbf::Object* MapRecord(const nrbf::Graph& g, const char* member) {
     const nrbf::Object* root = g.Root();
-    return g.Find(root->values[g.ClassOf(*root).MemberIndex(member)].ref);
+    return g.Find(g.Values(*root)[g.ClassOf(*root).MemberIndex(member)].ref);
 }
 
 TEST(SaveLayout, EmptyMapsHaveNoPairsUntilTheyHeldOne) {
@@ -81,7 +81,8 @@ TEST(SaveLayout, EmptyMapsHaveNoPairsUntilTheyHeldOne) {
     ASSERT_TRUE(g.ok());
     // Never held an entry: no buckets and no "KeyValuePairs" member at all.
     const auto& never = g.value().ClassOf(*MapRecord(g.value(), "pPlayerCards"));
-    EXPECT_EQ(never.memberNames, (std::vector<std::string>{"Version", "Comparer", "HashSize"}));
+    EXPECT_EQ(never.MemberNames(),
+              (std::vector<std::string_view>{"Version", "Comparer", "HashSize"}));
     // Emptied: the runtime keeps its buckets and writes an empty array of pairs.
     const auto& emptied = g.value().ClassOf(*MapRecord(g.value(), "pPlayerQuests"));
     EXPECT_EQ(emptied.MemberIndex("KeyValuePairs"), 3);

@@ -2,6 +2,8 @@
 // dictionary has them. The expected figures were measured on the runtime (mono 6.8).
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <vector>
 
 #include "core/dictionary.h"
@@ -83,6 +85,44 @@ TEST(SaveDictionary, RestoreKeepsTheStoredCountsAndRefusesDuplicates) {
     EXPECT_EQ(huge->BucketCount(), 0x7FFFFFFF);
     std::vector<std::pair<int, int>> twice = {{4, 1}, {4, 2}};
     EXPECT_FALSE((Dictionary<int, int>::Restore(0, 3, twice)));
+}
+
+TEST(SaveDictionary, LookupsAgreeWithAnOrderedMapThroughManyChanges) {
+    // Few keys and many removals, so probe runs collide, wrap and close up again.
+    std::mt19937 rng(7);
+    Dictionary<int, int> d;
+    std::map<int, int> ref;
+    for (int step = 0; step < 20000; ++step) {
+        int key = static_cast<int>(rng() % 64) - 8;
+        switch (rng() % 10) {
+            case 0:
+            case 1:
+            case 2:
+                EXPECT_EQ(d.Remove(key), ref.erase(key) == 1);
+                break;
+            case 3:
+                EXPECT_EQ(d.Add(key, step), ref.emplace(key, step).second);
+                break;
+            default:
+                d.Set(key, step);
+                ref[key] = step;
+        }
+        if (step % 5000 == 4999) {
+            d.Clear();
+            ref.clear();
+        }
+        ASSERT_EQ(d.Count(), static_cast<int32_t>(ref.size())) << "step " << step;
+        for (int k = -8; k < 56; ++k) {
+            const int* v = d.Find(k);
+            auto it = ref.find(k);
+            ASSERT_EQ(v != nullptr, it != ref.end()) << "step " << step << " key " << k;
+            if (v) {
+                ASSERT_EQ(*v, it->second);
+            }
+        }
+    }
+    std::map<int, int> iterated(d.begin(), d.end());
+    EXPECT_EQ(iterated, ref);
 }
 
 }  // namespace
