@@ -113,6 +113,24 @@ void Writer::ClassArray(int32_t id, int32_t length, BinaryType type, std::string
     if (type == BinaryType::Class) Raw(libraryId);
 }
 
+void Writer::ArraySingleObject(int32_t id, int32_t length) {
+    Byte(static_cast<uint8_t>(RecordType::ArraySingleObject));
+    Raw(id);
+    Raw(length);
+}
+
+void Writer::ArraySingleString(int32_t id, int32_t length) {
+    Byte(static_cast<uint8_t>(RecordType::ArraySingleString));
+    Raw(id);
+    Raw(length);
+}
+
+void Writer::PrimitiveTypedInt32(int32_t v) {
+    Byte(static_cast<uint8_t>(RecordType::MemberPrimitiveTyped));
+    Byte(static_cast<uint8_t>(PrimitiveType::Int32));
+    Raw(v);
+}
+
 void Writer::Int32Array(int32_t id, std::span<const int32_t> values, int32_t length) {
     Byte(static_cast<uint8_t>(RecordType::ArraySinglePrimitive));
     Raw(id);

@@ -41,6 +41,11 @@ class Writer {
     // A one-dimensional array of records whose elements are of a class.
     void ClassArray(int32_t id, int32_t length, BinaryType type, std::string_view className,
                     int32_t libraryId);
+    // Arrays of elements of any kind, and of strings; their elements follow as records.
+    void ArraySingleObject(int32_t id, int32_t length);
+    void ArraySingleString(int32_t id, int32_t length);
+    // An Int32 standing where any object may (a member or element typed Object).
+    void PrimitiveTypedInt32(int32_t v);
     // Int32 values, then zeros up to `length` (a list's spare capacity).
     void Int32Array(int32_t id, std::span<const int32_t> values, int32_t length);
     void MessageEnd();
