@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "core/save_codec.h"
@@ -14,7 +15,10 @@ namespace {
 
 const PlayerSaveData& FullSave() {
     static const PlayerSaveData save = [] {
-        std::string path = std::string(GATOLAR_FIXTURES_DIR) + "/save/full.json";
+        // The fixture beside this file's folder, wherever the source tree is.
+        std::string path = (std::filesystem::path(__FILE__).parent_path().parent_path() /
+                            "tests/fixtures/save/full.json")
+                               .string();
         auto json = eng::Json::Parse(eng::Files::Read(path).value_or(""));
         std::string error;
         auto data = json ? SaveFromJson(*json, &error) : std::nullopt;
@@ -51,3 +55,5 @@ void BM_SaveRead(benchmark::State& state) {
 BENCHMARK(BM_SaveRead)->Unit(benchmark::kNanosecond)->Repetitions(10)->ReportAggregatesOnly();
 
 }  // namespace
+
+BENCHMARK_MAIN();

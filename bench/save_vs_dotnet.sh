@@ -4,9 +4,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
-bench=$build/bench/gatolar_bench
+bench=$build/bench/bench_save
 [ -x "$bench" ] || { echo "build $bench first (cmake --build $build)"; exit 1; }
-csv=$("$bench" --benchmark_filter='BM_Save(Write|Read)' --benchmark_format=csv 2>/dev/null)
+csv=$("$bench" --benchmark_format=csv 2>/dev/null)
 # The CSV names the median row "BM_SaveWrite/repeats:10_median" (quotes included).
 median() { echo "$csv" | awk -F, -v n="$1" '$1 ~ ("^\"" n "(/repeats:[0-9]+)?_median\"$") { print $3 }'; }
 ours_write=$(median BM_SaveWrite)

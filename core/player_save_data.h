@@ -45,6 +45,3 @@ class PlayerSaveData {
     struct Blank {};
     explicit PlayerSaveData(Blank) {}
 };
-
-// The device's local date and time, with the local kind.
-eng::DateTime DeviceLocalNow();

@@ -9,6 +9,7 @@
 #include "core/save_codec.h"
 #include "core/save_data.h"
 #include "core/save_json.h"
+#include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -59,8 +60,10 @@ TEST_F(SaveDataTest, ThePathIsTheDataFolderTwoSlashesAndTheFileName) {
 }
 
 TEST_F(SaveDataTest, NoFileGivesANewGame) {
-    auto before = DeviceLocalNow();
+    const eng::DateTime now{638100000000000000, eng::DateTimeKind::Local};
+    eng::Clock::Install(std::make_shared<eng::VirtualClock>(now));
     auto d = SaveData::LoadPlayer();
+    eng::Clock::Install(nullptr);
     ASSERT_TRUE(d);
     EXPECT_EQ(log_.Lines(), (std::vector<LogLine>{{LogLevel::Error, "Arquivo não existe"}}));
     EXPECT_EQ(d->pCoins, 100);
@@ -69,8 +72,7 @@ TEST_F(SaveDataTest, NoFileGivesANewGame) {
     EXPECT_EQ(d->pPlayerPacks, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 99}));
     EXPECT_TRUE(d->pPlayerAllCats.empty());
     EXPECT_TRUE(d->pPlayerScenes.empty());
-    EXPECT_EQ(d->pCatGoldTime.kind, eng::DateTimeKind::Local);
-    EXPECT_GE(d->pCatGoldTime.ticks, before.ticks);
+    EXPECT_EQ(d->pCatGoldTime, now);  // the device's local time as the snapshot is made
     EXPECT_TRUE(Files().empty());
 }
 
