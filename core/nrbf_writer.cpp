@@ -27,7 +27,7 @@ void Writer::Library(int32_t id, std::string_view name) {
     Lps(name);
 }
 
-void Writer::Members(std::span<const MemberSpec> members) {
+void Writer::Members(std::span<const MemberDef> members) {
     Raw(static_cast<int32_t>(members.size()));
     for (const auto& m : members) Lps(m.name);
     for (const auto& m : members) Byte(static_cast<uint8_t>(m.type));
@@ -51,7 +51,7 @@ void Writer::Members(std::span<const MemberSpec> members) {
 }
 
 void Writer::ClassWithMembersAndTypes(int32_t id, std::string_view name,
-                                      std::span<const MemberSpec> members, int32_t libraryId) {
+                                      std::span<const MemberDef> members, int32_t libraryId) {
     Byte(static_cast<uint8_t>(RecordType::ClassWithMembersAndTypes));
     Raw(id);
     Lps(name);
@@ -60,7 +60,7 @@ void Writer::ClassWithMembersAndTypes(int32_t id, std::string_view name,
 }
 
 void Writer::SystemClassWithMembersAndTypes(int32_t id, std::string_view name,
-                                            std::span<const MemberSpec> members) {
+                                            std::span<const MemberDef> members) {
     Byte(static_cast<uint8_t>(RecordType::SystemClassWithMembersAndTypes));
     Raw(id);
     Lps(name);

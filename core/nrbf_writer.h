@@ -14,7 +14,7 @@
 namespace nrbf {
 
 // One member of a class record with member types.
-struct MemberSpec {
+struct MemberDef {
     std::string_view name;
     BinaryType type = BinaryType::Primitive;
     PrimitiveType primitive = PrimitiveType::None;  // Primitive and PrimitiveArray
@@ -29,9 +29,9 @@ class Writer {
     void Header(int32_t rootId, int32_t headerId);
     void Library(int32_t id, std::string_view name);
     void ClassWithMembersAndTypes(int32_t id, std::string_view name,
-                                  std::span<const MemberSpec> members, int32_t libraryId);
+                                  std::span<const MemberDef> members, int32_t libraryId);
     void SystemClassWithMembersAndTypes(int32_t id, std::string_view name,
-                                        std::span<const MemberSpec> members);
+                                        std::span<const MemberDef> members);
     void ClassWithId(int32_t id, int32_t metadataId);
     void String(int32_t id, std::string_view text);
     void Reference(int32_t id);
@@ -64,7 +64,7 @@ class Writer {
     }
     void Byte(uint8_t b) { out_.push_back(static_cast<char>(b)); }
     void Lps(std::string_view s);
-    void Members(std::span<const MemberSpec> members);
+    void Members(std::span<const MemberDef> members);
 
     std::string out_;
 };

@@ -11,7 +11,7 @@
 #include "core/save_layout.h"
 
 using nrbf::BinaryType;
-using nrbf::MemberSpec;
+using nrbf::MemberDef;
 using nrbf::PrimitiveType;
 namespace sl = save_layout;
 
@@ -96,16 +96,16 @@ struct TypeNames {
     }
 };
 
-MemberSpec Int(std::string_view name) {
+MemberDef Int(std::string_view name) {
     return {name, BinaryType::Primitive, PrimitiveType::Int32, {}, 0};
 }
-MemberSpec Prim(std::string_view name, PrimitiveType t) {
+MemberDef Prim(std::string_view name, PrimitiveType t) {
     return {name, BinaryType::Primitive, t, {}, 0};
 }
-MemberSpec System(std::string_view name, std::string_view cls) {
+MemberDef System(std::string_view name, std::string_view cls) {
     return {name, BinaryType::SystemClass, PrimitiveType::None, cls, 0};
 }
-MemberSpec Class(std::string_view name, std::string_view cls, int32_t lib) {
+MemberDef Class(std::string_view name, std::string_view cls, int32_t lib) {
     return {name, BinaryType::Class, PrimitiveType::None, cls, lib};
 }
 
@@ -199,7 +199,7 @@ class Encoder {
     void WriteRoot(int32_t id) {
         lib_ = ids_.Object(nullptr, kLibraryTag).id;
         w_.Library(lib_, library_);
-        const std::array<MemberSpec, 21> members = {
+        const std::array<MemberDef, 21> members = {
             Int("pCoins"),
             Int("pRuby"),
             System("pPlayerCards", names_.dictCards),
@@ -245,11 +245,11 @@ class Encoder {
     }
 
     template <class List>
-    void WriteList(const Work& item, Meta& meta, const std::string& name, MemberSpec items,
+    void WriteList(const Work& item, Meta& meta, const std::string& name, MemberDef items,
                    Kind itemsKind, const void* emptyItems) {
         const auto& list = *static_cast<const List*>(item.data);
         ClassRecord(meta, item.id, false, [&] {
-            const std::array<MemberSpec, 3> members = {items, Int("_size"), Int("_version")};
+            const std::array<MemberDef, 3> members = {items, Int("_size"), Int("_version")};
             w_.SystemClassWithMembersAndTypes(item.id, name, members);
         });
         if (list.empty())
@@ -266,11 +266,11 @@ class Encoder {
         const auto& dict = *static_cast<const Dict*>(item.data);
         bool withPairs = dict.BucketCount() > 0;
         ClassRecord(meta, item.id, withPairs, [&] {
-            const std::array<MemberSpec, 4> members = {
+            const std::array<MemberDef, 4> members = {
                 Int("Version"), System("Comparer", names_.comparer), Int("HashSize"),
                 System("KeyValuePairs", pairsArray)};
             w_.SystemClassWithMembersAndTypes(
-                item.id, name, std::span<const MemberSpec>(members.data(), withPairs ? 4 : 3));
+                item.id, name, std::span<const MemberDef>(members.data(), withPairs ? 4 : 3));
         });
         w_.Int32(dict.Version());
         Schedule(Kind::Comparer, &kComparerObject, &kComparerObject, kComparerTag);
@@ -280,14 +280,14 @@ class Encoder {
 
     // The key-value pairs of a dictionary, each one inline as a value type.
     template <class Dict, class WriteValue>
-    void WritePairs(const Work& item, Meta& meta, const std::string& pairName, MemberSpec value,
+    void WritePairs(const Work& item, Meta& meta, const std::string& pairName, MemberDef value,
                     WriteValue writeValue) {
         const auto& dict = *static_cast<const Dict*>(item.data);
         w_.ClassArray(item.id, dict.Count(), BinaryType::SystemClass, pairName, 0);
         for (const auto& [key, v] : dict) {
             int32_t id = ids_.ValueType();
             ClassRecord(meta, id, false, [&] {
-                const std::array<MemberSpec, 2> members = {Int("key"), value};
+                const std::array<MemberDef, 2> members = {Int("key"), value};
                 w_.SystemClassWithMembersAndTypes(id, pairName, members);
             });
             w_.Int32(key);
@@ -322,7 +322,7 @@ class Encoder {
     void WriteCat(const Work& item) {
         const auto& c = *static_cast<const PlayerCat*>(item.data);
         ClassRecord(cat_, item.id, false, [&] {
-            const std::array<MemberSpec, 13> members = {
+            const std::array<MemberDef, 13> members = {
                 Int("catId"),
                 Int("catSceneId"),
                 Int("catPosId"),
@@ -356,7 +356,7 @@ class Encoder {
     void WriteQuest(const Work& item) {
         const auto& q = *static_cast<const BuscasVar*>(item.data);
         ClassRecord(quest_, item.id, false, [&] {
-            const std::array<MemberSpec, 5> members = {
+            const std::array<MemberDef, 5> members = {
                 Int("buscaTime"), Int("buscaReward"), Int("buscaCurrency"), Int("buscaAd"),
                 Prim("buscaStarted", PrimitiveType::DateTime)};
             w_.ClassWithMembersAndTypes(item.id, sl::kQuestClass, members, lib_);
@@ -371,8 +371,8 @@ class Encoder {
     void WriteRoupa(const Work& item) {
         const auto& r = *static_cast<const PlayerRoupaClass*>(item.data);
         ClassRecord(roupa_, item.id, false, [&] {
-            const std::array<MemberSpec, 3> members = {Int("roupaId"), Int("roupaCategory"),
-                                                       Prim("roupaBusy", PrimitiveType::Boolean)};
+            const std::array<MemberDef, 3> members = {Int("roupaId"), Int("roupaCategory"),
+                                                      Prim("roupaBusy", PrimitiveType::Boolean)};
             w_.ClassWithMembersAndTypes(item.id, sl::kRoupaClass, members, lib_);
         });
         w_.Int32(r.roupaId);

@@ -13,7 +13,7 @@ TEST(NrbfRecords, EveryKindRoundTrips) {
     Writer w;
     w.Header(1, -1);
     w.Library(2, "Lib, Version=1.0.0.0");
-    const std::array<MemberSpec, 9> members = {{
+    const std::array<MemberDef, 9> members = {{
         {"i", BinaryType::Primitive, PrimitiveType::Int32, {}, 0},
         {"d", BinaryType::Primitive, PrimitiveType::Double, {}, 0},
         {"b", BinaryType::Primitive, PrimitiveType::Boolean, {}, 0},
