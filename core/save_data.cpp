@@ -54,7 +54,13 @@ PlayerSaveData SaveData::LoadPlayerOrRecover() {
     for (int n = 1;; ++n) {
         std::string candidate = path + ".unreadable-" + std::to_string(n);
         if (eng::Files::Exists(candidate)) continue;
-        if (eng::Files::RenameNoReplace(path, candidate)) kept = candidate;
+        // Renaming needs hard links; where the file system has none, a copy keeps it too.
+        if (eng::Files::RenameNoReplace(path, candidate)) {
+            kept = candidate;
+        } else if (auto bytes = eng::Files::Read(path);
+                   bytes && eng::Files::WriteAtomic(candidate, *bytes)) {
+            kept = candidate;
+        }
         break;
     }
     if (kept.empty())
