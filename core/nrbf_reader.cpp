@@ -3,89 +3,11 @@
 #include <cstring>
 #include <limits>
 
+#include "core/nrbf_utf8.h"
+
 namespace nrbf {
 
-int ClassInfo::MemberIndex(std::string_view member) const {
-    for (size_t i = 0; i < members.size(); ++i)
-        if (members[i].name == member) return static_cast<int>(i);
-    return -1;
-}
-
-std::vector<std::string_view> ClassInfo::MemberNames() const {
-    std::vector<std::string_view> names;
-    for (const auto& m : members) names.push_back(m.name);
-    return names;
-}
-
-double Value::AsDouble() const {
-    double d;
-    std::memcpy(&d, &raw, sizeof d);
-    return d;
-}
-
-const Object* Graph::Find(int32_t id) const {
-    uint32_t slot = 0;
-    if (id > 0 && static_cast<size_t>(id) < positiveIds.size()) {
-        slot = positiveIds[static_cast<size_t>(id)];
-    } else if (id < 0 && -static_cast<int64_t>(id) < static_cast<int64_t>(negativeIds.size())) {
-        slot = negativeIds[static_cast<size_t>(-static_cast<int64_t>(id))];
-    } else if (auto it = otherIds.find(id); it != otherIds.end()) {
-        slot = it->second;
-    }
-    return slot ? &objects[slot - 1] : nullptr;
-}
-
 namespace {
-
-// Strict UTF-8 (RFC 3629): no overlong forms, no surrogates, nothing above U+10FFFF.
-// Returns the length of the sequence at s, or 0 when it is not valid.
-size_t Utf8SequenceLength(std::string_view s) {
-    auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
-    if (s.empty()) return 0;
-    unsigned char c = b(0);
-    if (c < 0x80) return 1;
-    size_t n;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-        n = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3;
-        if (c == 0xE0) lo = 0xA0;
-        if (c == 0xED) hi = 0x9F;  // U+D800..U+DFFF are surrogates
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4;
-        if (c == 0xF0) lo = 0x90;
-        if (c == 0xF4) hi = 0x8F;
-    } else {
-        return 0;
-    }
-    if (s.size() < n) return 0;
-    if (b(1) < lo || b(1) > hi) return 0;
-    for (size_t i = 2; i < n; ++i)
-        if (b(i) < 0x80 || b(i) > 0xBF) return 0;
-    return n;
-}
-
-bool ValidUtf8(std::string_view s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        // Plain ASCII runs are the common case: skip them eight bytes at a time.
-        uint64_t word;
-        if (i + 8 <= s.size() &&
-            (std::memcpy(&word, s.data() + i, 8), !(word & 0x8080808080808080u))) {
-            i += 8;
-            continue;
-        }
-        if (static_cast<unsigned char>(s[i]) < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t n = Utf8SequenceLength(s.substr(i));
-        if (n == 0) return false;
-        i += n;
-    }
-    return true;
-}
 
 bool ValidPrimitive(uint8_t code) {
     return code >= 1 && code <= 16 && code != 4;
