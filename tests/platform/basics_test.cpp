@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "test_temp.h"
 #include "platform/datetime.h"
 #include "platform/files.h"
 #include "platform/json.h"
@@ -68,7 +69,7 @@ TEST(Json, RejectsMalformedWithOffset) {
 }
 
 TEST(Files, InterruptedAtomicWriteLeavesOldFileWhole) {
-    auto dir = std::filesystem::temp_directory_path() / "gatolar_files_test";
+    auto dir = TestTempDir("gatolar_files_test");
     std::filesystem::remove_all(dir);
     ASSERT_TRUE(Files::MakeDirs(dir.string()));
     std::string path = (dir / "save.bin").string();

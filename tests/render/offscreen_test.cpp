@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "test_temp.h"
 #include "platform/backends/sdl/sdl_pictures.h"
 #include "platform/backends/sdl/sdl_renderer.h"
 #include "platform/log.h"
@@ -18,7 +19,7 @@ const Rgba kLetterbox{0x2E, 0x2A, 0x3B, 255};
 // A picture file that is white where it is opaque, with a transparent right half.
 std::string WhiteSquareSvg() {
     static const std::string file = [] {
-        auto dir = std::filesystem::temp_directory_path() / "gatolar_render_test";
+        auto dir = TestTempDir("gatolar_render_test");
         std::filesystem::create_directories(dir);
         std::string path = (dir / "half_white.svg").string();
         std::ofstream(path) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" "
@@ -170,7 +171,7 @@ TEST(Offscreen, SavesThePngOfTheLastFrame) {
     auto r = MakeOffscreenRenderer(72, 128, Fonts());
     ASSERT_TRUE(r);
     r->Draw({Panel({{0, 0}, {360, 1280}}, Color::FromBytes(0, 128, 0))});
-    auto file = std::filesystem::temp_directory_path() / "gatolar_render_test" / "frame.png";
+    auto file = TestTempDir("gatolar_render_test") / "frame.png";
     std::filesystem::create_directories(file.parent_path());
     std::filesystem::remove(file);
     ASSERT_TRUE(r->SavePng(file.string()));

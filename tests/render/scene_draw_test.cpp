@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "test_temp.h"
 #include "platform/backends/sdl/screenshot.h"
 #include "platform/backends/sdl/sdl_renderer.h"
 #include "platform/driver/hooks.h"
@@ -47,7 +48,7 @@ class SceneDrawTest : public ::testing::Test {
 };
 
 std::string SquareSvg() {
-    auto dir = std::filesystem::temp_directory_path() / "gatolar_render_test";
+    auto dir = TestTempDir("gatolar_render_test");
     std::filesystem::create_directories(dir);
     std::string path = (dir / "square.svg").string();
     std::ofstream(path) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
@@ -162,7 +163,7 @@ TEST(Screenshot, TheDriversHandlerWritesAPngOfTheCanvas) {
     InstallScreenshotHandler();
     const ScreenshotHandler& shoot = GetScreenshotHandler();
     ASSERT_TRUE(shoot);
-    auto file = (std::filesystem::temp_directory_path() / "gatolar_render_test" / "shot.png");
+    auto file = (TestTempDir("gatolar_render_test") / "shot.png");
     std::filesystem::create_directories(file.parent_path());
     {
         LogCapture log;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "test_temp.h"
 #include "platform/backends/sdl/locale_names.h"
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/device.h"
@@ -35,7 +36,7 @@ class SdlBackendTest : public ::testing::Test {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        dataDir = (std::filesystem::temp_directory_path() / "gatolar_sdl_backend_test").string();
+        dataDir = TestTempDir("gatolar_sdl_backend_test").string();
         SdlGameOptions o;
         o.dataDir = dataDir;
         o.language = "Portuguese";
