@@ -1,0 +1,123 @@
+#include "core/player_data_component.h"
+
+#include <cmath>
+
+#include "app/send_text_message.h"
+#include "app/translation.h"
+#include "cats/cat_helper_dictionary.h"
+#include "cats/scene_display_control.h"
+#include "core/save_data.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/remote_config.h"
+#include "quests/quests_dictionary.h"
+
+namespace gatolar {
+
+eng::Ref<PlayerData> PlayerData::Instance;
+bool PlayerData::catMessage = false;
+
+namespace {
+
+// A touch that begins or a mouse press in this frame; a touch held from before does not count.
+bool PressBeganThisFrame() {
+    if (eng::Input::TouchCount() > 0 && eng::Input::GetTouch(0).phase == eng::TouchPhase::Began)
+        return true;
+    return eng::Input::GetMouseButtonDown(0);
+}
+
+}  // namespace
+
+void PlayerData::OnCreate() {
+    Instance = this;
+    if (eng::Object* bg = eng::Object::Find("SceneryBG"))
+        sceneDisplay = bg->GetComponent<SceneDisplayControl>();
+
+    static_cast<::PlayerData&>(*this) = ::PlayerData{};
+    playerScenes.clear();
+
+    saveData = SaveData::LoadPlayer();
+    if (!saveData) {
+        eng::Log::Error("PlayerData: the save file holds no player; starting a new game");
+        saveData.emplace();
+    }
+    LoadPlayerData(*saveData);
+    if (playerScenes.empty()) playerScenes.push_back(0);
+
+    if (!playerAllCats.empty()) {
+        VersionNotice();
+    } else if (tutorialMenu) {
+        tutorialMenu->SetActive(true);
+    }
+    QuestsDictionary::updateQuestDictionary = true;
+}
+
+void PlayerData::OnFrame() {
+    if (coinsText) coinsText->text = std::to_string(playerCoins);
+    if (rubyText) rubyText->text = std::to_string(playerRuby);
+
+    if (catMessage && PressBeganThisFrame()) CloseCatMessage();
+
+    if (NewCatDue(static_cast<int>(playerAllCats.size()), totalQuests)) AddCatHelper();
+}
+
+bool PlayerData::NewCatDue(int catsOwned, double totalQuests) {
+    const float power = std::pow(2.0f, static_cast<float>(catsOwned));
+    const double threshold = static_cast<double>(5.0f * power);
+    return totalQuests >= threshold || (totalQuests >= 5.0 && catsOwned == 1);
+}
+
+void PlayerData::OpenCatMessage(int catId, const std::string& catName) {
+    catMessage = true;
+    if (messageMenu) {
+        messageMenu->SetActive(true);
+        if (auto* picture = messageMenu->GetComponent<eng::Image>())
+            picture->color = eng::Color::FromBytes(22, 89, 186);
+        if (eng::Object* message = messageMenu->FindChild("NewCatMessage")) {
+            message->SetActive(true);
+            if (eng::Object* text = message->FindChild("CMText"))
+                if (auto* t = text->GetComponent<eng::Text>())
+                    t->text = catName + " " + Translate("MSNMENU_NEWCAT");
+            if (eng::Object* cat = message->FindChild("CMCat"))
+                if (auto* image = cat->GetComponent<eng::Image>()) {
+                    const CatHelperclass* row = CatHelperDictionary::Find(catId);
+                    image->sprite = row ? row->catSprite : eng::Sprite();
+                }
+        }
+    }
+    SceneDisplayControl::showCats = true;
+}
+
+void PlayerData::CloseCatMessage() {
+    catMessage = false;
+    if (messageMenu) {
+        if (eng::Object* message = messageMenu->FindChild("NewCatMessage"))
+            message->SetActive(false);
+        messageMenu->SetActive(false);
+    }
+    VersionNotice();
+}
+
+void PlayerData::VersionNotice() {
+    newVersion = eng::RemoteConfig::Current().GetString("Version", currentVersion);
+    if (newVersion != currentVersion) SendTextMessage::SystemMessage(Translate("SCR_VERSION"), 1);
+}
+
+void PlayerData::OnPause(bool paused) {
+    if (paused) SaveData::SavePlayer(*this);
+}
+
+void PlayerData::OnQuit() {
+    SaveData::SavePlayer(*this);
+}
+
+void PlayerData::VisitRefs(eng::RefVisitor& v) {
+    v(coinsText);
+    v(rubyText);
+    v(tutorialMenu);
+    v(cardObjList);
+    v(messageMenu);
+    v(sceneDisplay);
+}
+
+}  // namespace gatolar

@@ -1,0 +1,25 @@
+#pragma once
+// One clothing item of the catalogue: its slot, its shop entry and its two worn pictures.
+#include <cstdint>
+#include <utility>
+
+#include "core/shop_item_class.h"
+#include "platform/assets.h"
+
+class RoupinhaClass {
+  public:
+    int32_t roupaId = 0;
+    int32_t roupaCategory = 0;
+    ShopItemClass roupaShop;
+    eng::Sprite idleSprite;
+    eng::Sprite sleepSprite;
+
+    RoupinhaClass() = default;
+    RoupinhaClass(int32_t roupaId, int32_t roupaCategory, ShopItemClass roupaShop,
+                  eng::Sprite idleSprite, eng::Sprite sleepSprite)
+        : roupaId(roupaId),
+          roupaCategory(roupaCategory),
+          roupaShop(std::move(roupaShop)),
+          idleSprite(std::move(idleSprite)),
+          sleepSprite(std::move(sleepSprite)) {}
+};
