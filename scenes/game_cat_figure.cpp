@@ -1,0 +1,132 @@
+// The cat figure that the scenery copies for every cat at home, and the golden cat's.
+#include <memory>
+#include <string>
+
+#include "app/translation.h"
+#include "core/cat_var.h"
+#include "platform/animation.h"
+#include "platform/assets.h"
+#include "quests/cat_menu.h"
+#include "scenes/game_parts.h"
+#include "scenes/ui_parts.h"
+
+namespace game_scene {
+
+namespace {
+
+constexpr int kCatRows = 8;
+constexpr int kTails = 5;
+
+// "catState" 0 breathes gently; 3 lies curled asleep (the catalogue's sleeping picture of the
+// cat's own row, swapped in by the clip) and breathes slowly.
+std::shared_ptr<const eng::AnimationGraph> CatGraph() {
+    auto graph = std::make_shared<eng::AnimationGraph>();
+    graph->Int("catId").Int("catState");
+    eng::AnimationClip idle;
+    idle.name = "Idle";
+    idle.loop = true;
+    idle.Track("", eng::AnimProperty::ScaleY, {{0, 1.0f}, {1.0f, 1.03f}, {2.0f, 1.0f}});
+    graph->AddState("Idle", idle);
+    for (int id = 0; id < kCatRows; ++id) {
+        eng::AnimationClip sleep;
+        sleep.name = "Sleep" + std::to_string(id);
+        sleep.loop = true;
+        sleep.Sprites("", {{0.0f, eng::Assets::LoadSprite("CatHelpers/CatSleep/catSleep" +
+                                                          std::to_string(id + 1))}});
+        sleep.Track("", eng::AnimProperty::ScaleY, {{0, 1.0f}, {1.5f, 1.02f}, {3.0f, 1.0f}});
+        graph->AddState(sleep.name, sleep);
+        graph->AddTransition("Idle", sleep.name)
+            .When("catState", eng::CondOp::Equals, 3)
+            .When("catId", eng::CondOp::Equals, id);
+    }
+    return graph;
+}
+
+// Each tail wags at its own pace; "tailID" picks it.
+std::shared_ptr<const eng::AnimationGraph> TailGraph() {
+    auto graph = std::make_shared<eng::AnimationGraph>();
+    graph->Int("tailID", -1);
+    graph->AddState("Still");
+    for (int id = 0; id < kTails; ++id) {
+        eng::AnimationClip wag;
+        wag.name = "Wag" + std::to_string(id);
+        wag.loop = true;
+        const float beat = 0.35f + 0.05f * static_cast<float>(id);
+        wag.Track("", eng::AnimProperty::PositionX,
+                  {{0, 0}, {beat, 5.0f}, {2 * beat, 0}, {3 * beat, -5.0f}, {4 * beat, 0}});
+        graph->AddState(wag.name, wag);
+        graph->AddTransition("Still", wag.name).When("tailID", eng::CondOp::Equals, id);
+    }
+    return graph;
+}
+
+// The pop-up above the cat: its name and the button that sends it on a quest.
+void BuildPopUp(eng::Object* figure, CatMenu* menu) {
+    eng::Object* popUp =
+        ui::Place(figure, "CatMenu", {0.5f, 1.0f}, {0, 12}, {300, 200}, {0.5f, 0.0f});
+    popUp->SetTag("CatMenu");
+    ui::AddImage(popUp, "", ui::kSheet);
+    eng::Text* name =
+        ui::AddLabel(popUp, "CatName", "", {0.5f, 1.0f}, {0, -40}, {276, 56}, 30, true);
+    name->color = ui::kInk;
+    eng::Button* go = ui::AddButton(popUp, "QuestButton", Translate("CATMENU_QUEST"), ui::kPrimary,
+                                    {0.5f, 0.0f}, {0, 64}, {240, 96});
+    go->onClick.AddListener("CatGoQuest", menu, &CatMenu::CatGoQuest);
+    menu->gCatMenu = popUp;
+    popUp->SetActive(false);
+}
+
+}  // namespace
+
+eng::Object* BuildCatTemplate(eng::Object* vehicle) {
+    eng::Object* figure = eng::Object::CreateTemplate("CatFigure");
+    figure->layout.Anchor({0, 0});
+    figure->layout.pivot = {0.5f, 0.0f};
+    figure->layout.size = {kCatSize, kCatSize};
+    ui::AddImage(figure, "", eng::Color::White());
+    figure->GetComponent<eng::Image>()->preserveAspect = true;
+    figure->AddComponent<CatVar>();
+    auto* toggle = figure->AddComponent<eng::Toggle>();
+    toggle->SetIsOnWithoutNotify(false);
+    auto* menu = figure->AddComponent<CatMenu>();
+    menu->vehicleObj = vehicle;
+    menu->menuToggle = toggle;
+    toggle->onValueChanged.AddListener("OpenCatMenu", menu, &CatMenu::OpenCatMenu);
+    figure->AddComponent<eng::AnimationController>()->SetGraph(CatGraph());
+
+    // Clothes are drawn on the cat's own canvas, so each slot covers the whole figure.
+    for (const char* slot : {"Tail", "Body", "Face", "Hat"}) {
+        eng::Object* child = ui::Fill(figure, slot);
+        ui::AddImage(child, "", eng::Color::White(), false)->preserveAspect = true;
+        child->SetActive(false);
+    }
+    eng::Object* tail = figure->FindChild("Tail");
+    auto* wag = tail->AddComponent<eng::AnimationController>();
+    wag->SetGraph(TailGraph());
+    wag->SetEnabled(false);
+
+    BuildPopUp(figure, menu);
+    return figure;
+}
+
+eng::Object* BuildGoldCatTemplate() {
+    eng::Object* figure = eng::Object::CreateTemplate("CatGoldFigure");
+    figure->layout.Anchor({0, 0});
+    figure->layout.pivot = {0.5f, 0.0f};
+    figure->layout.size = {kCatSize, kCatSize};
+    // The white coat tinted in legendary gold.
+    ui::AddImage(figure, "CatHelpers/cathelper3", ui::kGold);
+    figure->AddComponent<eng::Button>();
+    auto* shine = figure->AddComponent<eng::AnimationController>();
+    auto graph = std::make_shared<eng::AnimationGraph>();
+    eng::AnimationClip glow;
+    glow.name = "Glow";
+    glow.loop = true;
+    glow.Track("", eng::AnimProperty::ScaleX, {{0, 1.0f}, {0.6f, 1.06f}, {1.2f, 1.0f}});
+    glow.Track("", eng::AnimProperty::ScaleY, {{0, 1.0f}, {0.6f, 1.06f}, {1.2f, 1.0f}});
+    graph->AddState("Glow", glow);
+    shine->SetGraph(graph);
+    return figure;
+}
+
+}  // namespace game_scene

@@ -1,0 +1,64 @@
+#include "scenes/ui_parts.h"
+
+#include <utility>
+
+#include "platform/assets.h"
+
+namespace ui {
+
+eng::Object* Place(eng::Object* parent, std::string name, eng::Vec2 anchor, eng::Vec2 position,
+                   eng::Vec2 size, eng::Vec2 pivot) {
+    eng::Object* o = eng::Object::Create(std::move(name), parent);
+    o->layout.Anchor(anchor);
+    o->layout.pivot = pivot;
+    o->layout.anchoredPosition = position;
+    o->layout.size = size;
+    return o;
+}
+
+eng::Object* Fill(eng::Object* parent, std::string name) {
+    eng::Object* o = eng::Object::Create(std::move(name), parent);
+    o->layout.Stretch();
+    return o;
+}
+
+eng::Image* AddImage(eng::Object* o, const std::string& sprite, eng::Color color,
+                     bool takesPresses) {
+    auto* image = o->AddComponent<eng::Image>();
+    if (!sprite.empty()) image->sprite = eng::Assets::LoadSprite(sprite);
+    image->color = color;
+    image->raycastTarget = takesPresses;
+    image->preserveAspect = !sprite.empty();
+    return image;
+}
+
+eng::Text* AddLabel(eng::Object* parent, std::string name, std::string text, eng::Vec2 anchor,
+                    eng::Vec2 position, eng::Vec2 size, int fontSize, bool bold) {
+    eng::Object* o = Place(parent, std::move(name), anchor, position, size);
+    auto* t = o->AddComponent<eng::Text>();
+    t->text = std::move(text);
+    t->fontSize = fontSize;
+    t->bold = bold;
+    t->shrinkToFit = true;
+    t->raycastTarget = false;
+    return t;
+}
+
+eng::Button* AddButton(eng::Object* parent, std::string name, std::string label, eng::Color fill,
+                       eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size) {
+    eng::Object* o = Place(parent, std::move(name), anchor, position, size);
+    AddImage(o, "", fill);
+    auto* button = o->AddComponent<eng::Button>();
+    eng::Text* text = AddLabel(o, "Label", std::move(label), {0.5f, 0.5f}, {0, 0}, size, 30, true);
+    text->color = kSheet;
+    return button;
+}
+
+eng::Object* AddShield(eng::Object* parent, eng::Color color) {
+    eng::Object* o = Place(parent, "Shield", {0.5f, 0.5f}, {0, 0},
+                           {eng::kCanvasWidth * 2, eng::kCanvasHeight * 2});
+    AddImage(o, "", color);
+    return o;
+}
+
+}  // namespace ui

@@ -1,0 +1,39 @@
+#pragma once
+// Small builders for screen objects of the game's look (STYLE.md): placed rectangles, pictures,
+// labels and buttons. Scene builders compose screens from these.
+#include <string>
+
+#include "platform/geometry.h"
+#include "platform/object.h"
+#include "platform/widgets.h"
+
+namespace ui {
+
+inline constexpr eng::Color kBackground = eng::Color::FromBytes(0x2E, 0x2A, 0x3B);
+inline constexpr eng::Color kSheet = eng::Color::FromBytes(0xFF, 0xF6, 0xE5);
+inline constexpr eng::Color kInk = eng::Color::FromBytes(0x3D, 0x2C, 0x29);
+inline constexpr eng::Color kPrimary = eng::Color::FromBytes(0xF4, 0xA2, 0x59);
+inline constexpr eng::Color kSecondary = eng::Color::FromBytes(0x5B, 0x8E, 0x7D);
+inline constexpr eng::Color kGold = eng::Color::FromBytes(0xE9, 0xC4, 0x6A);
+inline constexpr eng::Color kShade = eng::Color::FromBytes(0x2E, 0x2A, 0x3B, 0x99);
+
+// An object anchored at one point of its parent.
+eng::Object* Place(eng::Object* parent, std::string name, eng::Vec2 anchor, eng::Vec2 position,
+                   eng::Vec2 size, eng::Vec2 pivot = {0.5f, 0.5f});
+// An object that fills its parent.
+eng::Object* Fill(eng::Object* parent, std::string name);
+
+// A picture by resource path ("" for a plain colour) on the object.
+eng::Image* AddImage(eng::Object* o, const std::string& sprite,
+                     eng::Color color = eng::Color::White(), bool takesPresses = true);
+// A label that never takes a press (it goes to the widget beneath).
+eng::Text* AddLabel(eng::Object* parent, std::string name, std::string text, eng::Vec2 anchor,
+                    eng::Vec2 position, eng::Vec2 size, int fontSize = 30, bool bold = false);
+// A filled button with its label as the child "Label".
+eng::Button* AddButton(eng::Object* parent, std::string name, std::string label, eng::Color fill,
+                       eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size);
+// A press-anywhere shield: a clear picture over the whole canvas, so that a panel above the
+// scenery takes every press meant for what is beneath it.
+eng::Object* AddShield(eng::Object* parent, eng::Color color = eng::Color::Clear());
+
+}  // namespace ui
