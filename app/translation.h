@@ -1,5 +1,6 @@
 #pragma once
-// The text a screen shows for a localization key in the current language.
+// The text a screen shows for a localization key in the current language: the translation, or
+// the key's own name when it has none (so a missing translation shows).
 #include <string>
 #include <string_view>
 

@@ -1,7 +1,5 @@
 #include "core/player_data_component.h"
 
-#include <cmath>
-
 #include "app/send_text_message.h"
 #include "app/translation.h"
 #include "cats/cat_helper_dictionary.h"
@@ -36,11 +34,8 @@ void PlayerData::OnCreate() {
     static_cast<::PlayerData&>(*this) = ::PlayerData{};
     playerScenes.clear();
 
-    saveData = SaveData::LoadPlayer();
-    if (!saveData) {
-        eng::Log::Error("PlayerData: the save file holds no player; starting a new game");
-        saveData.emplace();
-    }
+    // An unreadable save is kept aside by the loader and a new game begins.
+    saveData = SaveData::LoadPlayerOrRecover();
     LoadPlayerData(*saveData);
     if (playerScenes.empty()) playerScenes.push_back(0);
 
@@ -59,12 +54,6 @@ void PlayerData::OnFrame() {
     if (catMessage && PressBeganThisFrame()) CloseCatMessage();
 
     if (NewCatDue(static_cast<int>(playerAllCats.size()), totalQuests)) AddCatHelper();
-}
-
-bool PlayerData::NewCatDue(int catsOwned, double totalQuests) {
-    const float power = std::pow(2.0f, static_cast<float>(catsOwned));
-    const double threshold = static_cast<double>(5.0f * power);
-    return totalQuests >= threshold || (totalQuests >= 5.0 && catsOwned == 1);
 }
 
 void PlayerData::OpenCatMessage(int catId, const std::string& catName) {

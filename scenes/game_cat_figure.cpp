@@ -2,11 +2,10 @@
 #include <memory>
 #include <string>
 
-#include "app/translation.h"
 #include "core/cat_var.h"
 #include "platform/animation.h"
 #include "platform/assets.h"
-#include "quests/cat_menu.h"
+#include "quests/quest_panel_builder.h"
 #include "scenes/game_parts.h"
 #include "scenes/ui_parts.h"
 
@@ -60,22 +59,6 @@ std::shared_ptr<const eng::AnimationGraph> TailGraph() {
     return graph;
 }
 
-// The pop-up above the cat: its name and the button that sends it on a quest.
-void BuildPopUp(eng::Object* figure, CatMenu* menu) {
-    eng::Object* popUp =
-        ui::Place(figure, "CatMenu", {0.5f, 1.0f}, {0, 12}, {300, 200}, {0.5f, 0.0f});
-    popUp->SetTag("CatMenu");
-    ui::AddImage(popUp, "", ui::kSheet);
-    eng::Text* name =
-        ui::AddLabel(popUp, "CatName", "", {0.5f, 1.0f}, {0, -40}, {276, 56}, 30, true);
-    name->color = ui::kInk;
-    eng::Button* go = ui::AddButton(popUp, "QuestButton", Translate("CATMENU_QUEST"), ui::kPrimary,
-                                    {0.5f, 0.0f}, {0, 64}, {240, 96});
-    go->onClick.AddListener("CatGoQuest", menu, &CatMenu::CatGoQuest);
-    menu->gCatMenu = popUp;
-    popUp->SetActive(false);
-}
-
 }  // namespace
 
 eng::Object* BuildCatTemplate(eng::Object* vehicle) {
@@ -86,12 +69,6 @@ eng::Object* BuildCatTemplate(eng::Object* vehicle) {
     ui::AddImage(figure, "", eng::Color::White());
     figure->GetComponent<eng::Image>()->preserveAspect = true;
     figure->AddComponent<CatVar>();
-    auto* toggle = figure->AddComponent<eng::Toggle>();
-    toggle->SetIsOnWithoutNotify(false);
-    auto* menu = figure->AddComponent<CatMenu>();
-    menu->vehicleObj = vehicle;
-    menu->menuToggle = toggle;
-    toggle->onValueChanged.AddListener("OpenCatMenu", menu, &CatMenu::OpenCatMenu);
     figure->AddComponent<eng::AnimationController>()->SetGraph(CatGraph());
 
     // Clothes are drawn on the cat's own canvas, so each slot covers the whole figure.
@@ -105,7 +82,8 @@ eng::Object* BuildCatTemplate(eng::Object* vehicle) {
     wag->SetGraph(TailGraph());
     wag->SetEnabled(false);
 
-    BuildPopUp(figure, menu);
+    // The pop-up with the quest button, the toggle that opens it and the departure.
+    BuildCatMenu(figure, vehicle);
     return figure;
 }
 

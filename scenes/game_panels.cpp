@@ -1,9 +1,9 @@
 // The main scene's own panels: the wallet bar, the new-cat message and the first-run tutorial.
 #include <string>
 
-#include "app/translation.h"
 #include "app/tutorial_control.h"
 #include "app/tutorial_pages.h"
+#include "localization/localize.h"
 #include "scenes/game_parts.h"
 #include "scenes/ui_parts.h"
 
@@ -73,9 +73,10 @@ eng::Object* BuildTutorialPanel(eng::Object* canvas) {
 
     eng::Object* sheet = ui::Place(panel, "TutorialSheet", {0.5f, 0.5f}, {0, 0}, {640, 960});
     ui::AddImage(sheet, "", ui::kSheet);
-    eng::Text* title = ui::AddLabel(sheet, "Title", Translate("TUTORIAL_TITLE"), {0.5f, 1.0f},
-                                    {0, -48}, {480, 96}, 44, true);
+    eng::Text* title =
+        ui::AddLabel(sheet, "Title", "", {0.5f, 1.0f}, {0, -48}, {480, 96}, 44, true);
     title->color = ui::kInk;
+    Quillane::BindText(&title->object(), "TUTORIAL_TITLE");
 
     auto* pager = panel->AddComponent<TutorialPages>();
     int number = 0;
@@ -84,9 +85,9 @@ eng::Object* BuildTutorialPanel(eng::Object* canvas) {
             ui::Place(sheet, "Page" + std::to_string(++number), {0.5f, 0.5f}, {0, 30}, {560, 720});
         ui::AddImage(ui::Place(o, "Picture", {0.5f, 1.0f}, {0, -170}, {300, 300}), page.picture,
                      eng::Color::White(), false);
-        eng::Text* text =
-            ui::AddLabel(o, "Text", Translate(page.key), {0.5f, 0.0f}, {0, 150}, {540, 300}, 30);
+        eng::Text* text = ui::AddLabel(o, "Text", "", {0.5f, 0.0f}, {0, 150}, {540, 300}, 30);
         text->color = ui::kInk;
+        Quillane::BindText(&text->object(), page.key);
         pager->pages.push_back(o);
     }
 
