@@ -31,6 +31,10 @@ void PlayerData::AddCatHelper() {
     while (isOwned(key) || !CatHelperDictionary::Find(key)) key = eng::Random::Range(0, rows);
 
     const CatHelperclass& row = *CatHelperDictionary::Find(key);
+    // The scenery may not have been live yet when this component was created.
+    if (!sceneDisplay)
+        if (eng::Object* bg = eng::Object::Find("SceneryBG"))
+            sceneDisplay = bg->GetComponent<SceneDisplayControl>();
     const int positions = sceneDisplay ? static_cast<int>(sceneDisplay->scenePos.size()) : 0;
     const int pos = PositionForCat(playerActiveCats, positions, "AddCatHelper");
 

@@ -92,8 +92,7 @@ eng::Object* BuildGoldCatTemplate() {
     figure->layout.Anchor({0, 0});
     figure->layout.pivot = {0.5f, 0.0f};
     figure->layout.size = {kCatSize, kCatSize};
-    // The white coat tinted in legendary gold.
-    ui::AddImage(figure, "CatHelpers/cathelper3", ui::kGold);
+    ui::AddImage(figure, "CatHelpers/catGold");
     figure->AddComponent<eng::Button>();
     auto* shine = figure->AddComponent<eng::AnimationController>();
     auto graph = std::make_shared<eng::AnimationGraph>();

@@ -16,16 +16,17 @@ struct Spot {
     float y;
 };
 
-// Where cats stand, measured from the bottom-left of the picture, on its floor. The first ones
-// are on the middle screen, where the view opens, so that a small household is seen at once;
-// neighbours alternate between the front and the back of the floor.
+// Where cats stand (their feet), measured from the bottom-left of the picture: on its floor, the
+// band between 48 and 228 px from the bottom edge. The first positions are on the middle screen,
+// where the view opens, so that a small household is seen at once; neighbours alternate between
+// the front and the back of the floor.
 constexpr Spot kBedroom[kPositionsPerScenery] = {
-    {840, 200}, {1000, 120}, {1160, 200}, {1320, 120}, {200, 200}, {360, 120},
-    {520, 200}, {1600, 200}, {1760, 120}, {1920, 200}, {680, 120}, {1480, 120},
+    {800, 70}, {960, 160},  {1120, 70}, {1280, 160}, {120, 70},  {280, 160},
+    {440, 70}, {1600, 160}, {1760, 70}, {1920, 160}, {600, 160}, {2060, 70},
 };
 constexpr Spot kGarden[kPositionsPerScenery] = {
-    {820, 180}, {980, 110},  {1140, 180}, {1300, 110}, {180, 180}, {340, 110},
-    {500, 180}, {1620, 180}, {1780, 110}, {1940, 180}, {660, 110}, {1460, 110},
+    {820, 80}, {980, 170},  {1140, 80}, {1300, 170}, {140, 80},  {300, 170},
+    {460, 80}, {1620, 170}, {1780, 80}, {1940, 170}, {620, 170}, {2040, 80},
 };
 
 eng::Object* PositionGroup(eng::Object* bg, const char* name,

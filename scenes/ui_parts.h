@@ -14,7 +14,6 @@ inline constexpr eng::Color kSheet = eng::Color::FromBytes(0xFF, 0xF6, 0xE5);
 inline constexpr eng::Color kInk = eng::Color::FromBytes(0x3D, 0x2C, 0x29);
 inline constexpr eng::Color kPrimary = eng::Color::FromBytes(0xF4, 0xA2, 0x59);
 inline constexpr eng::Color kSecondary = eng::Color::FromBytes(0x5B, 0x8E, 0x7D);
-inline constexpr eng::Color kGold = eng::Color::FromBytes(0xE9, 0xC4, 0x6A);
 inline constexpr eng::Color kShade = eng::Color::FromBytes(0x2E, 0x2A, 0x3B, 0x99);
 
 // An object anchored at one point of its parent.
