@@ -21,13 +21,14 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: gatolar [--headless] [--data-dir DIR] [--clock YYYY-MM-DDTHH:MM[:SS]] [--seed N]\n"
-    "               [--lang NAME] [--script FILE]\n";
+    "               [--lang NAME] [--script FILE] [--scene NAME]\n";
 
 struct Options {
     bool headless = false;
     eng::HeadlessOptions backend;
     std::optional<uint64_t> seed;
     std::string script;          // "" reads standard input
+    std::string scene;           // "" opens the game's start scene
     bool languageGiven = false;  // the window takes the device's language unless told
 };
 
@@ -40,7 +41,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             continue;
         }
         if (arg != "--data-dir" && arg != "--clock" && arg != "--seed" && arg != "--lang" &&
-            arg != "--script") {
+            arg != "--script" && arg != "--scene") {
             std::fprintf(stderr, "gatolar: unknown option %s\n", argv[i]);
             return false;
         }
@@ -71,6 +72,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         } else if (arg == "--lang") {
             o.backend.language = value;
             o.languageGiven = true;
+        } else if (arg == "--scene") {
+            o.scene = value;
         } else {
             o.script = value;
         }
@@ -99,7 +102,11 @@ int RunHeadless(Options& o) {
     // The driver first, so that its `log` has the lines the start scene writes as it loads.
     eng::Driver driver(backend);
     RegisterScenes();
-    eng::Scenes::Load(StartScene());
+    if (!o.scene.empty() && !eng::Scenes::IsRegistered(o.scene)) {
+        std::fprintf(stderr, "gatolar: no scene %s\n", o.scene.c_str());
+        return 2;
+    }
+    eng::Scenes::Load(o.scene.empty() ? StartScene() : o.scene);
     return driver.RunScript(o.script.empty() ? std::cin : file, std::cout);
 }
 

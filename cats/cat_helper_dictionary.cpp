@@ -31,10 +31,11 @@ void CatHelperDictionary::OnCreate() {
         aux = eng::Random::Range(0, static_cast<int>(genericNames.size()));
         cName = genericNames[aux];
         genericNames.erase(genericNames.begin() + aux);
+        const std::string folder = "CatHelpers/";
         const std::string number = std::to_string(catNumber);
-        eng::Sprite standing = eng::Assets::LoadSprite("CatHelpers/cathelper" + number);
-        cSleep = eng::Assets::LoadSprite("CatHelpers/CatSleep/catSleep" + number);
-        cHead = eng::Assets::LoadSprite("CatHelpers/Heads/CatHead" + number);
+        eng::Sprite standing = eng::Assets::LoadSprite(folder + "cathelper" + number);
+        cSleep = eng::Assets::LoadSprite(folder + "CatSleep/catSleep" + number);
+        cHead = eng::Assets::LoadSprite(folder + "Heads/CatHead" + number);
         c1 = CatHelperclass(id, cName, standing, cSleep, cHead);
         catHelperList[id] = c1;
     }

@@ -5,6 +5,8 @@
 #include "cats/cat_helper_dictionary.h"
 #include "cats/scene_display_control.h"
 #include "core/save_data.h"
+#include "core/save_json.h"
+#include "platform/driver/hooks.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/remote_config.h"
@@ -28,6 +30,9 @@ bool PressBeganThisFrame() {
 
 void PlayerData::OnCreate() {
     Instance = this;
+    // The driver's `player` reads the live state, in the save tool's shape, while this lives.
+    eng::SetPlayerStateHandler(
+        []() -> eng::Json { return Instance ? PlayerToJson(*Instance) : eng::Json(nullptr); });
     if (eng::Object* bg = eng::Object::Find("SceneryBG"))
         sceneDisplay = bg->GetComponent<SceneDisplayControl>();
 
@@ -90,6 +95,10 @@ void PlayerData::CloseCatMessage() {
 void PlayerData::VersionNotice() {
     newVersion = eng::RemoteConfig::Current().GetString("Version", currentVersion);
     if (newVersion != currentVersion) SendTextMessage::SystemMessage(Translate("SCR_VERSION"), 1);
+}
+
+void PlayerData::OnDestroy() {
+    if (Instance == this) eng::SetPlayerStateHandler(nullptr);
 }
 
 void PlayerData::OnPause(bool paused) {

@@ -39,6 +39,7 @@ class PlayerData : public eng::ComponentOf<PlayerData>, public ::PlayerData {
 
     void OnCreate() override;
     void OnFrame() override;
+    void OnDestroy() override;
     void OnPause(bool paused) override;
     void OnQuit() override;
     void VisitRefs(eng::RefVisitor& v) override;

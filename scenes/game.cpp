@@ -5,8 +5,6 @@
 #include "cats/cat_helper_dictionary.h"
 #include "cats/scene_dictionary.h"
 #include "core/player_data_component.h"
-#include "core/save_json.h"
-#include "platform/driver/hooks.h"
 #include "quests/quest_panel_builder.h"
 #include "quests/quests_dictionary.h"
 #include "scenes/game_parts.h"
@@ -46,10 +44,4 @@ void BuildGameScene(eng::Scene& /*scene*/) {
 
 void RegisterGameScene() {
     eng::Scenes::Register(kGameScene, BuildGameScene);
-    // The live state in the save tool's shape; null outside the main scene.
-    eng::SetPlayerStateHandler([]() -> eng::Json {
-        if (const gatolar::PlayerData* player = gatolar::PlayerData::Instance.Get())
-            return PlayerToJson(*player);
-        return nullptr;
-    });
 }

@@ -6,5 +6,5 @@
 inline constexpr const char* kGameScene = "Game";
 
 void BuildGameScene(eng::Scene& scene);
-// Registers "Game" and tells the driver how to read the live player state.
+// Registers "Game" with the engine.
 void RegisterGameScene();

@@ -30,8 +30,8 @@ std::shared_ptr<const eng::AnimationGraph> CatGraph() {
         eng::AnimationClip sleep;
         sleep.name = "Sleep" + std::to_string(id);
         sleep.loop = true;
-        sleep.Sprites("", {{0.0f, eng::Assets::LoadSprite("CatHelpers/CatSleep/catSleep" +
-                                                          std::to_string(id + 1))}});
+        const std::string picture = "CatSleep/catSleep" + std::to_string(id + 1);
+        sleep.Sprites("", {{0.0f, eng::Assets::LoadSprite("CatHelpers/" + picture)}});
         sleep.Track("", eng::AnimProperty::ScaleY, {{0, 1.0f}, {1.5f, 1.02f}, {3.0f, 1.0f}});
         graph->AddState(sleep.name, sleep);
         graph->AddTransition("Idle", sleep.name)

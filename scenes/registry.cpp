@@ -4,15 +4,17 @@
 
 #include "platform/scene.h"
 #include "scenes/demo.h"
+#include "scenes/game.h"
 
 namespace {
 
-constexpr std::string_view kStartScenes[] = {"SplashScreen", kDemoScene};
+constexpr std::string_view kStartScenes[] = {"SplashScreen", kGameScene, kDemoScene};
 
 }  // namespace
 
 void RegisterScenes() {
     eng::Scenes::Register(kDemoScene, BuildDemoScene);
+    RegisterGameScene();
 }
 
 std::string StartScene() {

@@ -6,5 +6,5 @@
 void RegisterScenes();
 
 // The first registered of the start scenes, in order of preference: "SplashScreen" once the game
-// has it, until then the engine's demo.
+// has it, until then the main scene "Game", and the engine's demo without either.
 std::string StartScene();

@@ -74,8 +74,9 @@ TEST_F(DriverTest, DemoScriptPrintsWhatIsExpectedLineByLine) {
 }
 
 TEST(DriverProgram, PlaysTheScriptHeadlessWithTheGameLogOnStandardError) {
-    ProgramRun run = RunProgram("--headless --seed 1 --clock 2026-05-01T09:30 --script " +
-                                kFixtures + "demo.script");
+    ProgramRun run =
+        RunProgram("--headless --scene Demo --seed 1 --clock 2026-05-01T09:30 --script " +
+                   kFixtures + "demo.script");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(Lines(run.out), Lines(ReadFixture("demo.expected")));
     EXPECT_THAT(Lines(run.err), ElementsAre("Ring 1"));
