@@ -23,5 +23,6 @@ void TutorialPages::ShowPage(int index) {
         if (pages[i]) pages[i]->SetActive(i == page);
     if (setaBack) setaBack->SetActive(page > 0);
     if (setaNext) setaNext->SetActive(page < count - 1);
+    if (lastPageButton) lastPageButton->SetActive(page == count - 1);
     if (pageText) pageText->text = std::to_string(page + 1) + "/" + std::to_string(count);
 }

@@ -12,6 +12,8 @@ class TutorialPages : public eng::ComponentOf<TutorialPages> {
     eng::Ref<eng::Object> setaBack;
     eng::Ref<eng::Object> setaNext;
     eng::Ref<eng::Text> pageText;
+    // Shown on the last page only: the button that ends the tutorial.
+    eng::Ref<eng::Object> lastPageButton;
     int page = 0;
 
     void OnEnable() override;
@@ -23,5 +25,6 @@ class TutorialPages : public eng::ComponentOf<TutorialPages> {
         v(setaBack);
         v(setaNext);
         v(pageText);
+        v(lastPageButton);
     }
 };

@@ -65,7 +65,7 @@ void PlayerData::OpenCatMessage(int catId, const std::string& catName) {
     catMessage = true;
     if (messageMenu) {
         messageMenu->SetActive(true);
-        if (auto* picture = messageMenu->GetComponent<eng::Image>())
+        if (auto* picture = messageMenu->GetComponent<eng::Graphic>())
             picture->color = eng::Color::FromBytes(22, 89, 186);
         if (eng::Object* message = messageMenu->FindChild("NewCatMessage")) {
             message->SetActive(true);

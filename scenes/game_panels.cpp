@@ -33,10 +33,10 @@ eng::Object* BuildTopBar(eng::Object* canvas) {
 }
 
 eng::Object* BuildCatMessagePanel(eng::Object* canvas) {
-    // The card is the panel's picture, which the new-cat message colours; the shield around it
+    // The card is the panel's own picture, which the new-cat message colours; the clear shield
     // keeps the closing tap from reaching a cat beneath.
-    eng::Object* panel = ui::Place(canvas, "CatMessageMenu", {0.5f, 0.5f}, {0, 0}, {560, 640});
-    ui::AddImage(panel, "", ui::kSheet);
+    eng::Object* panel = ui::Place(canvas, "CatMessageMenu", {0.5f, 0.5f}, {0, 40}, {560, 640});
+    ui::AddPanel(panel, ui::kSheet);
     ui::AddShield(panel);
     eng::Object* message = ui::Fill(panel, "NewCatMessage");
     ui::AddImage(ui::Place(message, "CMCat", {0.5f, 0.5f}, {0, 70}, {340, 340}), "",
@@ -71,41 +71,49 @@ eng::Object* BuildTutorialPanel(eng::Object* canvas) {
     ui::AddShield(panel, ui::kShade);
     auto* control = panel->AddComponent<TutorialControl>();
 
-    eng::Object* sheet = ui::Place(panel, "TutorialSheet", {0.5f, 0.5f}, {0, 0}, {640, 960});
-    ui::AddImage(sheet, "", ui::kSheet);
+    eng::Object* sheet = ui::Place(panel, "TutorialSheet", {0.5f, 0.5f}, {0, -20}, {640, 960});
+    ui::AddPanel(sheet, ui::kSheet);
     eng::Text* title =
-        ui::AddLabel(sheet, "Title", "", {0.5f, 1.0f}, {0, -48}, {480, 96}, 44, true);
+        ui::AddLabel(sheet, "Title", "", {0.5f, 1.0f}, {0, -48}, {432, 80}, 44, true);
     title->color = ui::kInk;
+    title->wrap = false;
     Quillane::BindText(&title->object(), "TUTORIAL_TITLE");
+    eng::Button* close = ui::AddPictureButton(sheet, "CloseButton", "Sprites/UI/Close", {1, 1},
+                                              {-64, -48}, {96, 96});
+    close->onClick.AddListener("CloseTutorialMessage", control,
+                               &TutorialControl::CloseTutorialMessage);
 
     auto* pager = panel->AddComponent<TutorialPages>();
     int number = 0;
     for (const Page& page : kPages) {
-        eng::Object* o =
-            ui::Place(sheet, "Page" + std::to_string(++number), {0.5f, 0.5f}, {0, 30}, {560, 720});
-        ui::AddImage(ui::Place(o, "Picture", {0.5f, 1.0f}, {0, -170}, {300, 300}), page.picture,
+        eng::Object* o = ui::Place(sheet, "Page" + std::to_string(++number), {0.5f, 1.0f},
+                                   {0, -120}, {560, 660}, {0.5f, 1.0f});
+        ui::AddImage(ui::Place(o, "Picture", {0.5f, 1.0f}, {0, -170}, {320, 320}), page.picture,
                      eng::Color::White(), false);
-        eng::Text* text = ui::AddLabel(o, "Text", "", {0.5f, 0.0f}, {0, 150}, {540, 300}, 30);
+        eng::Text* text = ui::AddLabel(o, "Text", "", {0.5f, 0.0f}, {0, 140}, {520, 260}, 32);
         text->color = ui::kInk;
         Quillane::BindText(&text->object(), page.key);
         pager->pages.push_back(o);
     }
 
-    eng::Button* back =
-        ui::AddButton(sheet, "SetaBack", "<", ui::kSecondary, {0, 0}, {72, 72}, {96, 96});
+    // The arrows flank the picture, on the sheet's edges.
+    eng::Button* back = ui::AddPictureButton(sheet, "SetaBack", "Sprites/UI/ArrowLeft", {0, 1},
+                                             {60, -290}, {96, 96});
     back->onClick.AddListener("PreviousPage", pager, &TutorialPages::PreviousPage);
     pager->setaBack = &back->object();
-    eng::Button* next =
-        ui::AddButton(sheet, "SetaNext", ">", ui::kSecondary, {1, 0}, {-72, 72}, {96, 96});
+    eng::Button* next = ui::AddPictureButton(sheet, "SetaNext", "Sprites/UI/ArrowRight", {1, 1},
+                                             {-60, -290}, {96, 96});
     next->onClick.AddListener("NextPage", pager, &TutorialPages::NextPage);
     pager->setaNext = &next->object();
-    pager->pageText = ui::AddLabel(sheet, "PageText", "1/4", {0.5f, 0}, {0, 72}, {200, 60}, 24);
+    pager->pageText = ui::AddLabel(sheet, "PageText", "1/4", {0.5f, 0}, {0, 180}, {200, 48}, 24);
     pager->pageText->color = ui::kInk;
 
-    eng::Button* close =
-        ui::AddButton(sheet, "CloseButton", "×", ui::kPrimary, {1, 1}, {-60, -60}, {96, 96});
-    close->onClick.AddListener("CloseTutorialMessage", control,
+    eng::Button* start =
+        ui::AddButton(sheet, "StartButton", "", ui::kPrimary, {0.5f, 0}, {0, 88}, {360, 104});
+    Quillane::BindText(start->object().FindChild("Label"), "TUTORIAL_CLOSE");
+    start->onClick.AddListener("CloseTutorialMessage", control,
                                &TutorialControl::CloseTutorialMessage);
+    pager->lastPageButton = &start->object();
 
     panel->SetActive(false);
     return panel;

@@ -21,11 +21,11 @@ struct Spot {
 // where the view opens, so that a small household is seen at once; neighbours alternate between
 // the front and the back of the floor.
 constexpr Spot kBedroom[kPositionsPerScenery] = {
-    {800, 70}, {960, 160},  {1120, 70}, {1280, 160}, {120, 70},  {280, 160},
+    {840, 70}, {1000, 160}, {1160, 70}, {1320, 160}, {120, 70},  {280, 160},
     {440, 70}, {1600, 160}, {1760, 70}, {1920, 160}, {600, 160}, {2060, 70},
 };
 constexpr Spot kGarden[kPositionsPerScenery] = {
-    {820, 80}, {980, 170},  {1140, 80}, {1300, 170}, {140, 80},  {300, 170},
+    {840, 80}, {1000, 170}, {1160, 80}, {1320, 170}, {140, 80},  {300, 170},
     {460, 80}, {1620, 170}, {1780, 80}, {1940, 170}, {620, 170}, {2040, 80},
 };
 

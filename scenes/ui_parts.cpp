@@ -32,6 +32,13 @@ eng::Image* AddImage(eng::Object* o, const std::string& sprite, eng::Color color
     return image;
 }
 
+eng::Panel* AddPanel(eng::Object* o, eng::Color color, float radius) {
+    auto* panel = o->AddComponent<eng::Panel>();
+    panel->color = color;
+    panel->cornerRadius = radius;
+    return panel;
+}
+
 eng::Text* AddLabel(eng::Object* parent, std::string name, std::string text, eng::Vec2 anchor,
                     eng::Vec2 position, eng::Vec2 size, int fontSize, bool bold) {
     eng::Object* o = Place(parent, std::move(name), anchor, position, size);
@@ -47,11 +54,20 @@ eng::Text* AddLabel(eng::Object* parent, std::string name, std::string text, eng
 eng::Button* AddButton(eng::Object* parent, std::string name, std::string label, eng::Color fill,
                        eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size) {
     eng::Object* o = Place(parent, std::move(name), anchor, position, size);
-    AddImage(o, "", fill);
+    AddPanel(o, fill, 24.0f);
     auto* button = o->AddComponent<eng::Button>();
     eng::Text* text = AddLabel(o, "Label", std::move(label), {0.5f, 0.5f}, {0, 0}, size, 30, true);
     text->color = kSheet;
     return button;
+}
+
+eng::Button* AddPictureButton(eng::Object* parent, std::string name, const std::string& sprite,
+                              eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size) {
+    eng::Object* o = Place(parent, std::move(name), anchor, position, size);
+    AddImage(o, "", eng::Color::Clear());  // the hit area
+    eng::Object* picture = Place(o, "Picture", {0.5f, 0.5f}, {0, 0}, size * 0.75f);
+    AddImage(picture, sprite, eng::Color::White(), false);
+    return o->AddComponent<eng::Button>();
 }
 
 eng::Object* AddShield(eng::Object* parent, eng::Color color) {

@@ -5,6 +5,7 @@
 
 #include "platform/geometry.h"
 #include "platform/object.h"
+#include "platform/panel.h"
 #include "platform/widgets.h"
 
 namespace ui {
@@ -25,12 +26,17 @@ eng::Object* Fill(eng::Object* parent, std::string name);
 // A picture by resource path ("" for a plain colour) on the object.
 eng::Image* AddImage(eng::Object* o, const std::string& sprite,
                      eng::Color color = eng::Color::White(), bool takesPresses = true);
+// A rounded sheet or card of one colour.
+eng::Panel* AddPanel(eng::Object* o, eng::Color color, float radius = 32.0f);
 // A label that never takes a press (it goes to the widget beneath).
 eng::Text* AddLabel(eng::Object* parent, std::string name, std::string text, eng::Vec2 anchor,
                     eng::Vec2 position, eng::Vec2 size, int fontSize = 30, bool bold = false);
-// A filled button with its label as the child "Label".
+// A filled, rounded button with its label as the child "Label".
 eng::Button* AddButton(eng::Object* parent, std::string name, std::string label, eng::Color fill,
                        eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size);
+// A button that is only a picture ("Sprites/UI/Close"), in a hit area of `size`.
+eng::Button* AddPictureButton(eng::Object* parent, std::string name, const std::string& sprite,
+                              eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size);
 // A press-anywhere shield: a clear picture over the whole canvas, so that a panel above the
 // scenery takes every press meant for what is beneath it.
 eng::Object* AddShield(eng::Object* parent, eng::Color color = eng::Color::Clear());
