@@ -1,4 +1,8 @@
 // A new game: the tutorial, the first cat and the new-cat message, the version notice.
+#include <set>
+#include <sstream>
+
+#include "core/save_json.h"
 #include "game_fixture.h"
 
 using namespace gametest;
@@ -34,6 +38,13 @@ TEST_F(GameTest, NewGameTutorialGivesTheFirstCat) {
     EXPECT_FALSE(gatolar::PlayerData::catMessage);
     EXPECT_EQ(driver().Active("NewCatMessage"), false);
     EXPECT_FALSE(SendTextMessage::messageActive);
+
+    // The driver's `player` prints the live state in the save tool's shape, on one line.
+    std::ostringstream out;
+    ASSERT_TRUE(driver().RunLine("player", out));
+    EXPECT_EQ(out.str(), PlayerToJson(player()).Dump() + "\n");
+    EXPECT_NE(out.str().find("\"sharedCats\":[" + std::to_string(cat->catId) + "]"),
+              std::string::npos);
 }
 
 TEST_F(GameTest, OnlyATouchThatBeginsClosesTheNewCatMessage) {
