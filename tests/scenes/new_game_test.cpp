@@ -146,3 +146,26 @@ TEST_F(GameTest, NewCatAvoidsPositionsHeldInTheOtherScenery) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameTest, TutorialPagesTurnAndTheLastOneStartsTheGame) {
+    StartBackend(std::nullopt);
+    LoadGame();
+    EXPECT_EQ(driver().Text("TutorialMenu/TutorialSheet/PageText"), "1/4");
+    EXPECT_EQ(driver().Active("SetaBack"), false);
+    EXPECT_EQ(driver().Active("StartButton"), false);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(driver().Tap("SetaNext")) << driver().lastError();
+    EXPECT_EQ(driver().Text("TutorialMenu/TutorialSheet/PageText"), "4/4");
+    EXPECT_EQ(driver().Active("Page4"), true);
+    EXPECT_EQ(driver().Active("Page1"), false);
+    EXPECT_EQ(driver().Active("SetaNext"), false);
+    ASSERT_TRUE(driver().Tap("SetaBack"));
+    EXPECT_EQ(driver().Text("TutorialMenu/TutorialSheet/PageText"), "3/4");
+    ASSERT_TRUE(driver().Tap("SetaNext"));
+    ASSERT_TRUE(driver().Tap("StartButton")) << driver().lastError();
+    EXPECT_EQ(driver().Active("TutorialMenu"), false);
+    EXPECT_EQ(player().playerAllCats.size(), 1u);
+}
+
+}  // namespace
