@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/player_data.h"
+#include "core/player_data_component.h"
 #include "quests/quest_rules.h"
 
 std::map<int, QuestsClass> QuestsDictionary::questList;
@@ -67,7 +67,7 @@ void QuestsDictionary::CreatDic(double totalQuests) {
 
 void QuestsDictionary::OnStart() {
     questList = {};
-    if (eng::Object* o = eng::Object::Find("PlayerData")) player = o->GetComponent<PlayerData>();
+    if (eng::Object* o = eng::Object::Find("PlayerData")) player = o->GetComponent<gatolar::PlayerData>();
     CreatDic();
 }
 

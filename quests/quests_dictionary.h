@@ -8,7 +8,9 @@
 #include "platform/object.h"
 #include "quests/quests_class.h"
 
+namespace gatolar {
 class PlayerData;
+}
 
 class QuestsDictionary : public eng::ComponentOf<QuestsDictionary> {
   public:
@@ -16,7 +18,7 @@ class QuestsDictionary : public eng::ComponentOf<QuestsDictionary> {
     // Set by whoever changed the completed-quest count; one rebuild per frame however often set.
     static bool updateQuestDictionary;
 
-    eng::Ref<PlayerData> player;
+    eng::Ref<gatolar::PlayerData> player;
 
     // Working fields of the build.
     QuestsClass q1;

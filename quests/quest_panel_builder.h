@@ -1,0 +1,28 @@
+#pragma once
+// The screens of the quest road, as the main scene's builder makes them:
+//
+//   Canvas
+//     QuestButton                 opens and closes the quest panel (until the main menu has it)
+//     QuestMenu                   QuestMenuControl; slides up from the bottom edge ("menuActive")
+//       Title, CloseButton
+//       BuscaContainer            the rows, one per running quest
+//     QuestRewardMessage          the reward message of a collected quest, inactive until then
+//       Blocker                   an invisible full-screen hit area for the closing tap
+//       CoinsMessage              CMText, CMCoin, CMCoinValue
+//     MenuButtonControl
+//   template BuscaPrefab          one row: CatImg, CatHat, CatFace, TimeBg, TimeText, AdBack,
+//                                 AdButton
+//   template Vehicle              what carries a cat away
+//
+// The cat figure of the scenery gets its pop-up ("CatMenu" with "CatName" and the quest button)
+// from BuildCatMenu.
+#include "platform/object.h"
+
+void BuildQuestPanel(eng::Object* canvas);
+
+// The template of the vehicle that collects a cat sent on a quest.
+eng::Object* BuildVehicleTemplate();
+
+// Adds to a cat figure (template) its pop-up menu, its toggle and its CatMenu, which carries the
+// cat away in a copy of `vehicleTemplate`.
+void BuildCatMenu(eng::Object* catFigure, eng::Object* vehicleTemplate);
