@@ -12,7 +12,9 @@ void Animate(eng::AnimationController* anim, bool open) {
 
 }  // namespace
 
-void MenuButtonControl::OnCreate() { Instance = this; }
+void MenuButtonControl::OnCreate() {
+    Instance = this;
+}
 
 void MenuButtonControl::OnStart() {
     activeMenuIndex = NOMENUINDEX;

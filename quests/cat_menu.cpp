@@ -39,16 +39,20 @@ void CatMenu::Setup() {
     if (setUp_) return;
     setUp_ = true;
     if (!player)
-        if (eng::Object* o = eng::Object::Find("PlayerData")) player = o->GetComponent<gatolar::PlayerData>();
+        if (eng::Object* o = eng::Object::Find("PlayerData"))
+            player = o->GetComponent<gatolar::PlayerData>();
     if (!gCatMenu) gCatMenu = object().FindChild("CatMenu");
     if (!menuToggle) menuToggle = GetComponent<eng::Toggle>();
     if (!sceneryBG) sceneryBG = eng::Object::Find("SceneryBG");
     if (!scenery)
-        if (eng::Object* o = eng::Object::Find("Scenery")) scenery = o->GetComponent<eng::ScrollView>();
+        if (eng::Object* o = eng::Object::Find("Scenery"))
+            scenery = o->GetComponent<eng::ScrollView>();
     if (gCatMenu) initPos = gCatMenu->layout.anchoredPosition;
 }
 
-void CatMenu::OnStart() { Setup(); }
+void CatMenu::OnStart() {
+    Setup();
+}
 
 void CatMenu::OnFrame() {
     if (!clearCatMenus) return;

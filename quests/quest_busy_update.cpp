@@ -130,8 +130,8 @@ void QuestBusyUpdate::OnCompletedQuest() {
     const int positions = sceneDisplay ? static_cast<int>(sceneDisplay->scenePos.size()) : 0;
     const int pos = PositionForCat(p.playerActiveCats, positions, "QuestBusyUpdate");
     const int scene = eng::Random::Range(0, static_cast<int>(p.playerScenes.size()));
-    auto home = std::make_shared<PlayerCat>(questId, scene, pos, std::string(), false, false,
-                                            false, false, false, 0, 0, 0, 0);
+    auto home = std::make_shared<PlayerCat>(questId, scene, pos, std::string(), false, false, false,
+                                            false, false, 0, 0, 0, 0);
 
     if (auto it = std::find(p.playerBusyCats.begin(), p.playerBusyCats.end(), questId);
         it != p.playerBusyCats.end())

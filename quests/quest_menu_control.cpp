@@ -28,8 +28,8 @@ void WearOnPortrait(eng::Object* row, const char* child, bool worn, int category
     if (!slot) return;
     const RoupinhaClass* item = worn ? RoupasDictionary::Find(category, itemId) : nullptr;
     if (worn && !item)
-        eng::Log::Error("QuestMenuControl: cat " + std::to_string(catId) + " wears " + child +
-                        " " + std::to_string(itemId) + ", which the catalogue does not have");
+        eng::Log::Error("QuestMenuControl: cat " + std::to_string(catId) + " wears " + child + " " +
+                        std::to_string(itemId) + ", which the catalogue does not have");
     slot->SetActive(item != nullptr);
     if (item) SetPicture(slot, item->idleSprite);
 }

@@ -6,6 +6,7 @@
 #include "localization/localize.h"
 #include "platform/animation.h"
 #include "platform/panel.h"
+#include "platform/tween.h"
 #include "platform/widgets.h"
 #include "quests/cat_menu.h"
 #include "quests/quest_menu_control.h"
@@ -128,8 +129,8 @@ eng::Object* BuildRewardMessage(eng::Object* canvas) {
     eng::Object* message = Make("QuestRewardMessage", canvas, {0, 0}, {560, 360});
     AddPanel(message, kSheet, 32);
 
-    eng::Object* blocker = Make("Blocker", message, {0, 0},
-                                {4 * eng::kCanvasWidth, 4 * eng::kCanvasHeight});
+    eng::Object* blocker =
+        Make("Blocker", message, {0, 0}, {4 * eng::kCanvasWidth, 4 * eng::kCanvasHeight});
     blocker->AddComponent<eng::Image>()->color = eng::Color::Clear();
 
     eng::Object* coins = eng::Object::Create("CoinsMessage", message);
@@ -160,7 +161,7 @@ void BuildQuestPanel(eng::Object* canvas) {
     button->layout.pivot = {1, 0};
     AddPanel(button, kPrimary, 32);
     button->AddComponent<eng::Button>()->onClick.AddListener("QuestMenu", menus,
-                                                              &MenuButtonControl::QuestMenu);
+                                                             &MenuButtonControl::QuestMenu);
     eng::Object* buttonLabel = eng::Object::Create("Label", button);
     buttonLabel->layout.Stretch();
     AddLabel(buttonLabel, "MENU_QUESTS", 30, true, kInk);
@@ -177,12 +178,12 @@ void BuildQuestPanel(eng::Object* canvas) {
     eng::Object* title = Make("Title", panel, {0, -kTitleBar / 2}, {480, kTitleBar});
     title->layout.Anchor({0.5f, 1});
     AddLabel(title, "MENU_QUESTS", 44, true, kInk);
-    eng::Object* close = Make("CloseButton", panel, {-kTitleBar / 2, -kTitleBar / 2},
-                              {kTitleBar, kTitleBar});
+    eng::Object* close =
+        Make("CloseButton", panel, {-kTitleBar / 2, -kTitleBar / 2}, {kTitleBar, kTitleBar});
     close->layout.Anchor({1, 1});
     close->AddComponent<eng::Image>()->color = eng::Color::Clear();
     close->AddComponent<eng::Button>()->onClick.AddListener("QuestMenu", menus,
-                                                             &MenuButtonControl::QuestMenu);
+                                                            &MenuButtonControl::QuestMenu);
     AddText(close, 44, true, kInk)->text = "\u00D7";
 
     eng::Object* container = Make("BuscaContainer", panel, {0, kMargin},
@@ -211,8 +212,8 @@ void BuildCatMenu(eng::Object* catFigure, eng::Object* vehicleTemplate) {
     toggle->onValueChanged.AddListener("OpenCatMenu", menu, &CatMenu::OpenCatMenu);
 
     const eng::Vec2 size{280, 196};
-    eng::Object* popup = Make("CatMenu", catFigure,
-                              {0, catFigure->layout.size.y / 2 + size.y / 2 + 8}, size);
+    eng::Object* popup =
+        Make("CatMenu", catFigure, {0, catFigure->layout.size.y / 2 + size.y / 2 + 8}, size);
     popup->SetTag("CatMenu");
     auto* card = AddPanel(popup, kSheet, 32);
     card->outlineWidth = 4;

@@ -67,7 +67,8 @@ void QuestsDictionary::CreatDic(double totalQuests) {
 
 void QuestsDictionary::OnStart() {
     questList = {};
-    if (eng::Object* o = eng::Object::Find("PlayerData")) player = o->GetComponent<gatolar::PlayerData>();
+    if (eng::Object* o = eng::Object::Find("PlayerData"))
+        player = o->GetComponent<gatolar::PlayerData>();
     CreatDic();
 }
 
