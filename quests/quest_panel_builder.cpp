@@ -105,14 +105,16 @@ eng::Object* BuildRowTemplate() {
     row->AddComponent<eng::Button>();
 
     // The clothes are drawn on the portrait's own canvas, so they share its rectangle.
-    const eng::Vec2 portraitAt{0, 44};
-    const eng::Vec2 portrait{144, 144};
+    const eng::Vec2 portraitAt{0, 40};
+    const eng::Vec2 portrait{200, 200};
     AddPicture(Make("CatImg", row, portraitAt, portrait), nullptr);
     AddPicture(Make("CatHat", row, portraitAt, portrait), nullptr)->object().SetActive(false);
     AddPicture(Make("CatFace", row, portraitAt, portrait), nullptr)->object().SetActive(false);
 
+    // The pill under the time; a finished quest's picture covers it.
+    AddPanel(Make("TimePill", row, {0, -84}, {136, 64}), kSecondary, 32)->raycastTarget = false;
     eng::Object* timeBg = Make("TimeBg", row, {0, -84}, {136, 64});
-    AddPicture(timeBg, "Sprites/UI/V2Buscas/BBTime")->preserveAspect = false;
+    AddPicture(timeBg, nullptr)->preserveAspect = false;
     AddText(Make("TimeText", row, {0, -84}, {124, 56}), 30, true, kSheet)->text = "00";
 
     // The shortcut's badge; the row itself takes the press.
@@ -213,7 +215,7 @@ void BuildCatMenu(eng::Object* catFigure, eng::Object* vehicleTemplate) {
 
     const eng::Vec2 size{280, 196};
     eng::Object* popup =
-        Make("CatMenu", catFigure, {0, catFigure->layout.size.y / 2 + size.y / 2 + 8}, size);
+        Make("CatMenu", catFigure, {0, catFigure->layout.size.y / 2 + size.y / 2 + 32}, size);
     popup->SetTag("CatMenu");
     auto* card = AddPanel(popup, kSheet, 32);
     card->outlineWidth = 4;

@@ -113,7 +113,9 @@ inline void SendOnQuest(eng::Driver& driver, int catId, bool wake = true) {
     BringIntoView(figure);
     ASSERT_TRUE(driver.Tap(CatPath(driver, figure))) << driver.lastError();
     // A cat tapped before keeps its switch on: the next tap turns it off, one more opens.
-    if (!driver.Find("!CatGoQuest")) ASSERT_TRUE(driver.Tap(CatPath(driver, figure)));
+    if (!driver.Find("!CatGoQuest")) {
+        ASSERT_TRUE(driver.Tap(CatPath(driver, figure)));
+    }
     ASSERT_TRUE(driver.Tap("!CatGoQuest")) << driver.lastError();
 }
 
@@ -133,7 +135,9 @@ class GameTest : public ::testing::Test {
 
     // Writes the save (if any) into the data folder and starts the main scene.
     void Start(const std::optional<PlayerSaveData>& save = std::nullopt) {
-        if (save) ASSERT_TRUE(SaveData::SavePData(*save));
+        if (save) {
+            ASSERT_TRUE(SaveData::SavePData(*save));
+        }
         eng::Scenes::Load("Game");
         driver.Frames(2);
         ASSERT_TRUE(gatolar::PlayerData::Instance);
