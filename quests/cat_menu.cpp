@@ -147,9 +147,11 @@ void CatMenu::CatGoQuest() {
         departing_ = true;
         eng::Object* vehicle = eng::Object::Instantiate(*vehicleObj, me.parent());
         vehicle->SetAsLastSibling();
-        // The vehicle is placed in the cat's own frame, so the cat's anchored values apply to it.
+        // The vehicle is placed in the cat's own frame, so the cat's anchored values apply to it
+        // and it stops where the cat stands.
         vehicle->layout.anchorMin = me.layout.anchorMin;
         vehicle->layout.anchorMax = me.layout.anchorMax;
+        vehicle->layout.pivot = me.layout.pivot;
         if (auto* picture = vehicle->GetComponent<eng::Image>())
             picture->sprite = eng::Assets::LoadSprite(kVehicles[r3]);
         const float w = vehicle->Width();

@@ -103,8 +103,10 @@ void QuestBusyUpdate::CompletedQuest() {
         button->onClick.AddListener("OnCompletedQuest", this, &QuestBusyUpdate::OnCompletedQuest);
     }
     if (eng::Object* bg = object().FindChild("TimeBg"))
-        if (auto* image = bg->GetComponent<eng::Image>())
+        if (auto* image = bg->GetComponent<eng::Image>()) {
             image->sprite = eng::Assets::LoadSprite("Sprites/UI/V2Buscas/BBTimeReady");
+            image->color = eng::Color::White();
+        }
     if (auto* picture = GetComponent<eng::Graphic>())
         picture->color = eng::Color::FromBytes(216, 248, 166);
 }

@@ -21,9 +21,9 @@ constexpr eng::Color kSecondary = eng::Color::FromBytes(0x5B, 0x8E, 0x7D);
 constexpr float kMargin = 24.0f;
 constexpr float kTitleBar = 96.0f;
 constexpr float kRowWidth = 152.0f;
-constexpr float kRowHeight = 264.0f;
-constexpr float kStripHeight = 276.0f;
-constexpr float kPanelHeight = kTitleBar + kStripHeight + 2 * kMargin;
+constexpr float kRowHeight = 216.0f;
+constexpr float kStripHeight = 220.0f;
+constexpr float kPanelHeight = kTitleBar + kStripHeight + kMargin;
 constexpr float kOpenSeconds = 0.25f;
 
 eng::Object* Make(const char* name, eng::Object* parent, eng::Vec2 at, eng::Vec2 size) {
@@ -105,23 +105,25 @@ eng::Object* BuildRowTemplate() {
     row->AddComponent<eng::Button>();
 
     // The clothes are drawn on the portrait's own canvas, so they share its rectangle.
-    const eng::Vec2 portraitAt{0, 40};
-    const eng::Vec2 portrait{200, 200};
+    const eng::Vec2 portraitAt{0, 28};
+    const eng::Vec2 portrait{176, 176};
     AddPicture(Make("CatImg", row, portraitAt, portrait), nullptr);
     AddPicture(Make("CatHat", row, portraitAt, portrait), nullptr)->object().SetActive(false);
     AddPicture(Make("CatFace", row, portraitAt, portrait), nullptr)->object().SetActive(false);
 
-    // The pill under the time; a finished quest's picture covers it.
-    AddPanel(Make("TimePill", row, {0, -84}, {136, 64}), kSecondary, 32)->raycastTarget = false;
-    eng::Object* timeBg = Make("TimeBg", row, {0, -84}, {136, 64});
-    AddPicture(timeBg, nullptr)->preserveAspect = false;
-    AddText(Make("TimeText", row, {0, -84}, {124, 56}), 30, true, kSheet)->text = "00";
+    // The pill under the time; a finished quest's picture covers it. Until then TimeBg has no
+    // picture, and a picture element without one would draw a plain box: it stays clear.
+    AddPanel(Make("TimePill", row, {0, -72}, {136, 56}), kSecondary, 32)->raycastTarget = false;
+    eng::Image* timeBg = AddPicture(Make("TimeBg", row, {0, -72}, {136, 56}), nullptr);
+    timeBg->preserveAspect = false;
+    timeBg->color = eng::Color::Clear();
+    AddText(Make("TimeText", row, {0, -72}, {124, 48}), 30, true, kSheet)->text = "00";
 
     // The shortcut's badge; the row itself takes the press.
-    eng::Object* adBack = Make("AdBack", row, {48, 104}, {64, 64});
-    AddPanel(adBack, kPrimary, 32)->raycastTarget = false;
+    eng::Object* adBack = Make("AdBack", row, {46, 78}, {60, 60});
+    AddPanel(adBack, kPrimary, 30)->raycastTarget = false;
     adBack->SetActive(false);
-    eng::Object* adButton = Make("AdButton", row, {50, 104}, {56, 56});
+    eng::Object* adButton = Make("AdButton", row, {48, 78}, {52, 52});
     AddText(adButton, 30, true, kSheet)->text = "\u25B6";
     adButton->SetActive(false);
     return row;

@@ -18,6 +18,7 @@
 #include "quests/quest_busy_update.h"
 #include "quests/quest_menu_control.h"
 #include "quests/quests_dictionary.h"
+#include "scenes/game.h"
 #include "scenes/registry.h"
 
 namespace questtest {
@@ -56,6 +57,11 @@ inline void AddQuest(PlayerSaveData& save, int catId, int seconds, int reward, i
     save.pPlayerBusyCats.push_back(catId);
     save.pPlayerQuests.Add(
         catId, BuscasVar(seconds, reward, currency, 0, kStart - eng::TimeSpan::FromSeconds(ago)));
+}
+
+inline void RegisterGame() {
+    RegisterScenes();
+    if (!eng::Scenes::IsRegistered(kGameScene)) RegisterGameScene();
 }
 
 // The flags and requests are static and outlive a scene; every test starts from the values a
@@ -129,7 +135,7 @@ inline QuestBusyUpdate* Row(int catId) {
 class GameTest : public ::testing::Test {
   protected:
     GameTest() {
-        RegisterScenes();
+        RegisterGame();
         ResetStatics();
     }
 

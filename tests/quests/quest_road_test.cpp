@@ -371,7 +371,7 @@ TEST_F(GameTest, RebuildRequestsMadeTwiceInAFrameRebuildOnce) {
 
 // Two runs of the program one after the other on the same data folder.
 TEST(GameRuns, QuestRunsOnInTheNextRunOfTheGame) {
-    RegisterScenes();
+    RegisterGame();
     std::string dir;
     {
         ResetStatics();
