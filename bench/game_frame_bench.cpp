@@ -1,0 +1,87 @@
+// One frame of the main scene as a player has it well into the game: eight cats, four of them
+// at home in the bedroom (two dressed) and four away on running quests, the quest panel open.
+// Logic only (the frame loop), and the frame drawn by the offscreen renderer after it.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/menu_button_control.h"
+#include "core/player_save_data.h"
+#include "core/save_data.h"
+#include "platform/backends/headless/headless_backend.h"
+#include "platform/backends/sdl/sdl_renderer.h"
+#include "platform/log.h"
+#include "platform/scene.h"
+#include "scenes/game.h"
+#include "scenes/registry.h"
+
+namespace {
+
+const eng::DateTime kStart = eng::DateTime::FromCivil(2026, 5, 1, 9, 30, 0);
+
+PlayerSaveData EightCatsFourAway() {
+    PlayerSaveData save;
+    save.pCatGoldTime = kStart;  // no golden cat: it would only sit there
+    save.pTotalQuests = 60;
+    save.pPlayerScenes = {0};
+    for (int id = 0; id < 8; ++id) {
+        auto cat = std::make_shared<PlayerCat>(id, 0, id, "Cat", false, id == 1, id == 1, id == 2,
+                                               id == 2, 7, 1, 3, 4);
+        save.pPlayerAllCats.push_back(cat);
+        if (id < 4) {
+            save.pPlayerActiveCats.Add(id, cat);
+        } else {
+            save.pPlayerBusyCats.push_back(id);
+            // Long quests, so that every timer counts all through the run.
+            save.pPlayerQuests.Add(id, BuscasVar(100000, 20, 1, 0, kStart));
+        }
+    }
+    return save;
+}
+
+// The scene started from that save and run until it has settled: the cats drawn, the quest
+// rows built and the panel open.
+struct Game {
+    eng::HeadlessBackend backend;
+    Game() : backend(Options()) {
+        RegisterScenes();
+        if (!eng::Scenes::IsRegistered(kGameScene)) RegisterGameScene();
+        SaveData::SavePData(EightCatsFourAway());
+        eng::Scenes::Load(kGameScene);
+        for (int i = 0; i < 5; ++i) backend.NewFrame();
+        if (MenuButtonControl::Instance) MenuButtonControl::Instance->QuestMenu();
+        for (int i = 0; i < 60; ++i) backend.NewFrame();
+    }
+    static eng::HeadlessOptions Options() {
+        eng::HeadlessOptions o;
+        o.clockStart = kStart;
+        return o;
+    }
+};
+
+void BM_GameFrameLogic(benchmark::State& state) {
+    eng::Log::SetEcho(false);
+    Game game;
+    for (auto _ : state) game.backend.NewFrame();
+}
+BENCHMARK(BM_GameFrameLogic)->Unit(benchmark::kMicrosecond);
+
+void BM_GameFrameWithDrawing(benchmark::State& state) {
+    eng::Log::SetEcho(false);
+    Game game;
+    auto renderer = eng::MakeOffscreenRenderer(720, 1280);
+    if (!renderer) {
+        state.SkipWithError("no offscreen renderer");
+        return;
+    }
+    renderer->DrawEngine(game.backend.engine());  // pictures and texts loaded once, up front
+    for (auto _ : state) {
+        game.backend.NewFrame();
+        renderer->DrawEngine(game.backend.engine());
+    }
+}
+BENCHMARK(BM_GameFrameWithDrawing)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
