@@ -89,8 +89,12 @@ void QuestBusyUpdate::OnPause(bool paused) {
     if (paused) {
         pauseTime = passingTime;
         pauseDateTime = now;
-    } else {
+        pauseSeen_ = true;
+    } else if (pauseSeen_) {
+        // A device may report a return to the foreground it never left (at start-up): without
+        // a pause of its own the row would count the whole age of the clock as time away.
         passingTime = pauseTime - static_cast<float>((now - pauseDateTime).TotalSeconds());
+        pauseSeen_ = false;
     }
 }
 

@@ -58,4 +58,5 @@ class QuestBusyUpdate : public eng::ComponentOf<QuestBusyUpdate> {
 
   private:
     void SetLabel(const std::string& text);
+    bool pauseSeen_ = false;
 };

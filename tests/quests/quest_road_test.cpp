@@ -282,6 +282,11 @@ TEST_F(GameTest, ShorterAbsenceTakesOnlyItsOwnTime) {
     auto save = SaveWithCats({Cat(1, 1)});
     AddQuest(save, 1, 300, 10, 1);
     Start(save);
+    // A return to the foreground that no pause came before changes nothing.
+    driver.Resume();
+    driver.Frames(1);
+    ASSERT_TRUE(Row(1));
+    EXPECT_FALSE(Row(1)->questComplete);
     driver.Pause();
     backend.AdvanceClock(eng::TimeSpan::FromSeconds(100));
     driver.Resume();
