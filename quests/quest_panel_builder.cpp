@@ -202,7 +202,7 @@ void BuildQuestPanel(eng::Object* canvas) {
 
 eng::Object* BuildVehicleTemplate() {
     eng::Object* vehicle = eng::Object::CreateTemplate("Vehicle");
-    vehicle->layout.size = {256, 192};
+    vehicle->layout.size = {320, 300};
     AddPicture(vehicle, "Sprites/PlaneVehicle");
     return vehicle;
 }

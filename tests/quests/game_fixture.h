@@ -3,6 +3,7 @@
 // no file: a new game), and small helpers to set up cats and quests in that file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -92,8 +93,15 @@ inline eng::Object* Figure(int catId) {
 // would, since the scenery is wider than the screen.
 inline void BringIntoView(eng::Object* figure) {
     eng::Object* content = eng::Object::Find("SceneryBG");
-    ASSERT_TRUE(figure && content);
-    content->layout.anchoredPosition.x += eng::kCanvasWidth / 2 - figure->WorldPosition().x;
+    eng::Object* viewport = eng::Object::Find("Scenery");
+    ASSERT_TRUE(figure && content && viewport);
+    float shift = eng::kCanvasWidth / 2 - figure->WorldPosition().x;
+    // Never past the scenery's ends, which a drag cannot pass either.
+    const eng::Rect view = viewport->ScreenRect();
+    const eng::Rect have = content->ScreenRect();
+    shift = std::min(shift, view.min.x - have.min.x);
+    shift = std::max(shift, view.max.x - have.max.x);
+    content->layout.anchoredPosition.x += shift;
 }
 
 // The driver's PATH of a cat figure: "@CatVar[k]".
