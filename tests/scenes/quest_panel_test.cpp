@@ -35,8 +35,9 @@ QuestBusyUpdate* Row(int catId) {
     return nullptr;
 }
 
-std::string PictureOf(const char* path) {
-    eng::Object* o = eng::Object::Find(path);
+// The picture shown by the object at a driver PATH.
+std::string PictureOf(eng::Driver& driver, const char* path) {
+    eng::Object* o = driver.Find(path);
     auto* image = o ? o->GetComponent<eng::Image>() : nullptr;
     return image ? image->sprite.path() : "?";
 }
@@ -73,7 +74,7 @@ TEST_F(GameTest, DepartureAndCollectionAsThePlayerSeesThem) {
     ASSERT_TRUE(driver().Tap("#BuscaPrefab")) << driver().lastError();
     EXPECT_EQ(driver().Active("QuestRewardMessage/CoinsMessage"), true);
     EXPECT_EQ(driver().Text("QuestRewardMessage/CoinsMessage/CMCoinValue"), "20");
-    EXPECT_EQ(PictureOf("QuestRewardMessage/CoinsMessage/CMCoin"), "Sprites/UI/Coin");
+    EXPECT_EQ(PictureOf(driver(), "QuestRewardMessage/CoinsMessage/CMCoin"), "Sprites/UI/Coin");
     // Saved at once again: the pay and the cat at home, but not yet the count.
     saved = SaveData::LoadPlayer();
     EXPECT_EQ(saved->pCoins, 120);
@@ -100,7 +101,7 @@ TEST_F(GameTest, CatComesHomeWithItsNameAndClothesOnItsRecord) {
     ASSERT_TRUE(row);
     EXPECT_TRUE(row->questComplete);  // overdue when the scene started
     EXPECT_EQ(driver().Active("#BuscaPrefab/CatHat"), true);
-    EXPECT_EQ(PictureOf("#BuscaPrefab/CatHat"), "Roupas/Chapeus/pirataHI");
+    EXPECT_EQ(PictureOf(driver(), "#BuscaPrefab/CatHat"), "Roupas/Chapeus/pirataHI");
 
     OpenQuestPanel();
     ASSERT_TRUE(driver().Tap("#BuscaPrefab")) << driver().lastError();
@@ -161,10 +162,10 @@ TEST_F(GameTest, FourRowsCentredEachWithItsCatAndTime) {
     EXPECT_EQ(Row(3)->pauseTime, 77);  // 90 s begun 12.7 s ago: 77.3, truncated
     EXPECT_EQ(driver().Text("#BuscaPrefab[2]/TimeText"), "3,600");
     EXPECT_EQ(driver().Text("#BuscaPrefab[1]/TimeText"), "Ok");
-    EXPECT_EQ(PictureOf("#BuscaPrefab[1]/TimeBg"), "Sprites/UI/V2Buscas/BBTimeReady");
+    EXPECT_EQ(PictureOf(driver(), "#BuscaPrefab[1]/TimeBg"), "Sprites/UI/V2Buscas/BBTimeReady");
     EXPECT_EQ((*rows)[1]->GetComponent<eng::Graphic>()->color,
               eng::Color::FromBytes(216, 248, 166));
-    EXPECT_EQ(PictureOf("#BuscaPrefab[0]/CatImg"), "CatHelpers/Heads/CatHead1");
+    EXPECT_EQ(PictureOf(driver(), "#BuscaPrefab[0]/CatImg"), "CatHelpers/Heads/CatHead1");
     EXPECT_EQ(driver().Active("#BuscaPrefab[0]/CatHat"), false);
 
     // The ruby quest pays rubies and shows the ruby.
@@ -173,7 +174,7 @@ TEST_F(GameTest, FourRowsCentredEachWithItsCatAndTime) {
     EXPECT_EQ(player().playerRuby, 55);
     EXPECT_EQ(player().playerCoins, 100);
     EXPECT_EQ(driver().Text("QuestRewardMessage/CoinsMessage/CMCoinValue"), "5");
-    EXPECT_EQ(PictureOf("QuestRewardMessage/CoinsMessage/CMCoin"), "Sprites/UI/rubyIcon");
+    EXPECT_EQ(PictureOf(driver(), "QuestRewardMessage/CoinsMessage/CMCoin"), "Sprites/UI/rubyIcon");
     ASSERT_TRUE(driver().Tap("QuestRewardMessage"));
     driver().Frames(1);
     EXPECT_EQ(driver().Count("#BuscaPrefab"), 3);
