@@ -36,7 +36,7 @@ void PlayerData::OnCreate() {
     if (eng::Object* bg = eng::Object::Find("SceneryBG"))
         sceneDisplay = bg->GetComponent<SceneDisplayControl>();
 
-    static_cast<::PlayerData&>(*this) = ::PlayerData{};
+    static_cast<::PlayerState&>(*this) = ::PlayerState{};
     playerScenes.clear();
 
     // An unreadable save is kept aside by the loader and a new game begins.

@@ -1,17 +1,17 @@
 #pragma once
 // The player component on the screen object "PlayerData" of the main scene: the saved state
-// (core/player_data.h) with what the component does on top of it. It loads the save when the
+// (core/player_state.h) with what the component does on top of it. It loads the save when the
 // scene starts, writes the wallet texts, recruits a cat when the completed-quest count reaches
 // the next threshold, shows the new-cat message and the version notice, and saves when the
 // application goes to the background or quits.
 //
-// It keeps the saved state's class name, so it lives in a namespace of its own: the driver, the
-// scene and every screen know it as "PlayerData".
+// Like the rest of the game's screen code it lives in the namespace gatolar; the driver, the scene
+// and every screen know it as "PlayerData".
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/player_data.h"
+#include "core/player_state.h"
 #include "core/player_save_data.h"
 #include "platform/object.h"
 #include "platform/widgets.h"
@@ -20,7 +20,7 @@ class SceneDisplayControl;
 
 namespace gatolar {
 
-class PlayerData : public eng::ComponentOf<PlayerData>, public ::PlayerData {
+class PlayerData : public eng::ComponentOf<PlayerData>, public ::PlayerState {
   public:
     static eng::Ref<PlayerData> Instance;
     // The new-cat message is open.

@@ -1,6 +1,6 @@
 #include "core/player_save_data.h"
 
-#include "core/player_data.h"
+#include "core/player_state.h"
 #include "platform/clock.h"
 
 PlayerSaveData::PlayerSaveData()
@@ -10,7 +10,7 @@ PlayerSaveData::PlayerSaveData()
       pPlayerPacks{1, 2, 3, 4, 5, 6, 7, 8, 99},
       pCatGoldTime(eng::Clock::Device().Now()) {}
 
-PlayerSaveData::PlayerSaveData(const PlayerData& player)
+PlayerSaveData::PlayerSaveData(const PlayerState& player)
     : pCoins(player.playerCoins),
       pRuby(player.playerRuby),
       pPlayerCards(player.playerCards),

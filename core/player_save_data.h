@@ -9,7 +9,7 @@
 #include "core/player_roupa_class.h"
 #include "platform/datetime.h"
 
-class PlayerData;
+class PlayerState;
 
 class PlayerSaveData {
   public:
@@ -39,7 +39,7 @@ class PlayerSaveData {
     // the device's local time as the golden cat's last time.
     PlayerSaveData();
     // The saved fields of a player. The cats stay the player's own objects.
-    explicit PlayerSaveData(const PlayerData& player);
+    explicit PlayerSaveData(const PlayerState& player);
 
     // Every field zero or empty, for decoders that set every field themselves.
     struct Blank {};

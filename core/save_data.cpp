@@ -1,6 +1,6 @@
 #include "core/save_data.h"
 
-#include "core/player_data.h"
+#include "core/player_state.h"
 #include "core/save_codec.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -13,7 +13,7 @@ std::string SaveData::Path() {
     return eng::Device::DataFolder() + "//" + fileName;
 }
 
-bool SaveData::SavePlayer(const PlayerData& player) {
+bool SaveData::SavePlayer(const PlayerState& player) {
     return SavePData(PlayerSaveData(player));
 }
 

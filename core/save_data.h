@@ -7,7 +7,7 @@
 
 #include "core/player_save_data.h"
 
-class PlayerData;
+class PlayerState;
 
 // The file exists but could not be read or decoded.
 class SaveLoadError : public std::runtime_error {
@@ -26,7 +26,7 @@ class SaveData {
     // Write the snapshot of a player / a given snapshot. The bytes replace the old file in one
     // step (a temporary file renamed over it), so a crash never leaves half a save behind.
     // False, with an error line in the log, when the file could not be written.
-    static bool SavePlayer(const PlayerData& player);
+    static bool SavePlayer(const PlayerState& player);
     static bool SavePData(const PlayerSaveData& data);
 
     // The snapshot in the file; the new-game snapshot when there is no file; nothing when the

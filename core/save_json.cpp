@@ -5,7 +5,7 @@
 #include <limits>
 #include <unordered_set>
 
-#include "core/player_data.h"
+#include "core/player_state.h"
 
 using eng::Json;
 
@@ -301,7 +301,7 @@ eng::Json SaveToJson(const PlayerSaveData& d) {
     });
 }
 
-eng::Json PlayerToJson(const PlayerData& player) {
+eng::Json PlayerToJson(const PlayerState& player) {
     return SaveToJson(PlayerSaveData(player));
 }
 

@@ -8,10 +8,10 @@
 #include "core/player_save_data.h"
 #include "platform/json.h"
 
-class PlayerData;
+class PlayerState;
 
 eng::Json SaveToJson(const PlayerSaveData& data);
-eng::Json PlayerToJson(const PlayerData& player);
+eng::Json PlayerToJson(const PlayerState& player);
 // What the tool prints for a valid stream whose root is another class.
 eng::Json OtherRootJson();
 

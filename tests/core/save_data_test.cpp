@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <random>
 
-#include "core/player_data.h"
+#include "core/player_state.h"
 #include "core/save_codec.h"
 #include "core/save_data.h"
 #include "core/save_json.h"
@@ -77,7 +77,7 @@ TEST_F(SaveDataTest, NoFileGivesANewGame) {
 }
 
 TEST_F(SaveDataTest, APlayerSavedAndLoadedKeepsItsCatsShared) {
-    PlayerData player;
+    PlayerState player;
     auto mina =
         std::make_shared<PlayerCat>(0, 0, 2, "Mina", false, false, false, false, false, 0, 0, 0, 0);
     player.playerAllCats.push_back(mina);
@@ -91,7 +91,7 @@ TEST_F(SaveDataTest, APlayerSavedAndLoadedKeepsItsCatsShared) {
 
     auto loaded = SaveData::LoadPlayer();
     ASSERT_TRUE(loaded);
-    PlayerData again;
+    PlayerState again;
     again.LoadPlayerData(*loaded);
     EXPECT_EQ(PlayerToJson(again), PlayerToJson(player));
     ASSERT_EQ(again.playerAllCats.size(), 1u);

@@ -1,8 +1,8 @@
-#include "core/player_data.h"
+#include "core/player_state.h"
 
 #include "core/player_save_data.h"
 
-void PlayerData::LoadPlayerData(const PlayerSaveData& data) {
+void PlayerState::LoadPlayerData(const PlayerSaveData& data) {
     playerCoins = data.pCoins;
     playerRuby = data.pRuby;
     playerCards = data.pPlayerCards;

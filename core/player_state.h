@@ -14,7 +14,7 @@
 
 class PlayerSaveData;
 
-class PlayerData {
+class PlayerState {
   public:
     int playerCoins = 100;
     int playerRuby = 50;
