@@ -1,10 +1,10 @@
 #include "cats/cat_gold.h"
 
 #include "app/send_text_message.h"
-#include "app/translation.h"
 #include "cats/scene_display_control.h"
 #include "core/player_data_component.h"
 #include "core/unbiased_time.h"
+#include "localization/localization_manager.h"
 
 eng::Ref<CatGold> CatGold::Instance;
 
@@ -45,7 +45,8 @@ void CatGold::ShowAd(eng::Object* catPrefab) {
 
 void CatGold::PlayerReward() {
     player->playerCoins += 50;
-    SendTextMessage::CoinsMessage(Translate("MSGMENU_COINDESC"), 50, 1);
+    SendTextMessage::CoinsMessage(
+        Quillane::LocalizationManager::GetTranslationText("MSGMENU_COINDESC"), 50, 1);
 }
 
 void CatGold::HandleAdResult(bool result) {

@@ -1,11 +1,11 @@
 #include "core/player_data_component.h"
 
 #include "app/send_text_message.h"
-#include "app/translation.h"
 #include "cats/cat_helper_dictionary.h"
 #include "cats/scene_display_control.h"
 #include "core/save_data.h"
 #include "core/save_json.h"
+#include "localization/localization_manager.h"
 #include "platform/driver/hooks.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -71,7 +71,8 @@ void PlayerData::OpenCatMessage(int catId, const std::string& catName) {
             message->SetActive(true);
             if (eng::Object* text = message->FindChild("CMText"))
                 if (auto* t = text->GetComponent<eng::Text>())
-                    t->text = catName + " " + Translate("MSNMENU_NEWCAT");
+                    t->text = catName + " " +
+                              Quillane::LocalizationManager::GetTranslationText("MSNMENU_NEWCAT");
             if (eng::Object* cat = message->FindChild("CMCat"))
                 if (auto* image = cat->GetComponent<eng::Image>()) {
                     const CatHelperclass* row = CatHelperDictionary::Find(catId);
@@ -94,7 +95,9 @@ void PlayerData::CloseCatMessage() {
 
 void PlayerData::VersionNotice() {
     newVersion = eng::RemoteConfig::Current().GetString("Version", currentVersion);
-    if (newVersion != currentVersion) SendTextMessage::SystemMessage(Translate("SCR_VERSION"), 1);
+    if (newVersion != currentVersion)
+        SendTextMessage::SystemMessage(
+            Quillane::LocalizationManager::GetTranslationText("SCR_VERSION"), 1);
 }
 
 void PlayerData::OnDestroy() {

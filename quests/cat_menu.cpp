@@ -6,11 +6,11 @@
 
 #include "app/menu_button_control.h"
 #include "app/send_text_message.h"
-#include "app/translation.h"
 #include "core/cat_var.h"
 #include "core/player_data_component.h"
 #include "core/save_data.h"
 #include "core/unbiased_time.h"
+#include "localization/localization_manager.h"
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -106,7 +106,9 @@ void CatMenu::CatGoQuest() {
 
     const bool tired = cat->tiredOut;
     if (p.playerQuests.Count() > 3 || tired) {
-        SendTextMessage::SystemMessage(Translate(tired ? "SCR_GATOCANSADO" : "SCR_CATFULL"), 0);
+        SendTextMessage::SystemMessage(Quillane::LocalizationManager::GetTranslationText(
+                                           tired ? "SCR_GATOCANSADO" : "SCR_CATFULL"),
+                                       0);
         return;
     }
     const int catId = cat->catId;

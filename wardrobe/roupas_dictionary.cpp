@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/translation.h"
+#include "localization/localization_manager.h"
 
 std::map<int, RoupinhaClass> RoupasDictionary::hatList;
 std::map<int, RoupinhaClass> RoupasDictionary::bodyList;
@@ -70,8 +70,9 @@ void BuildSlot(std::map<int, RoupinhaClass>& table, int category, const ItemRow 
             eng::Assets::LoadSprite(std::string(paths.folder) + row.picture + paths.sleepSuffix));
         eng::Sprite icon =
             eng::Assets::LoadSprite(std::string("Roupas/Icones/") + row.picture + paths.iconSuffix);
-        shop.emplace_back(static_cast<int32_t>(i), category, Translate(row.nameKey), "", row.price,
-                          row.currency, icon);
+        shop.emplace_back(static_cast<int32_t>(i), category,
+                          Quillane::LocalizationManager::GetTranslationText(row.nameKey), "",
+                          row.price, row.currency, icon);
     }
     for (size_t i = 0; i < shop.size(); ++i)
         table[static_cast<int>(i)] =
