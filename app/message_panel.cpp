@@ -1,5 +1,6 @@
 #include "app/message_panel.h"
 
+#include "platform/panel.h"
 #include "platform/widgets.h"
 
 namespace {
@@ -7,7 +8,9 @@ namespace {
 constexpr eng::Color kInk = eng::Color::FromBytes(0x3D, 0x2C, 0x29);
 constexpr eng::Color kSheet = eng::Color::FromBytes(0xFF, 0xF6, 0xE5);
 constexpr float kPanelWidth = 560.0f;
-constexpr float kPanelHeight = 300.0f;
+constexpr float kPanelHeight = 240.0f;
+// As wide as the coloured card and taller, so that it hides that card whole.
+constexpr float kRewardHeight = 320.0f;
 constexpr float kPadding = 32.0f;
 
 eng::Object* Filling(const char* name, eng::Object* parent, float padding) {
@@ -37,8 +40,8 @@ SendTextMessage* BuildMessagePanel(eng::Object* canvas) {
 
     eng::Object* panel = eng::Object::Create("MessagePanel", canvas);
     panel->layout.size = {kPanelWidth, kPanelHeight};
-    auto* picture = panel->AddComponent<eng::Image>();
-    picture->color = SendTextMessage::kNoticeColor;
+    // The card itself is the graphic that SendTextMessage colours by message type.
+    panel->AddComponent<eng::Panel>()->color = SendTextMessage::kNoticeColor;
     messages->messageMenu = panel;
 
     eng::Object* blocker = eng::Object::Create("Blocker", panel);
@@ -49,8 +52,9 @@ SendTextMessage* BuildMessagePanel(eng::Object* canvas) {
     AddText(Filling("CMText", def, kPadding), 30, false, eng::TextAlign::Center);
     def->SetActive(false);
 
-    eng::Object* coins = Filling("CoinsMessage", panel, 0);
-    auto* card = coins->AddComponent<eng::Image>();
+    eng::Object* coins = eng::Object::Create("CoinsMessage", panel);
+    coins->layout.size = {kPanelWidth, kRewardHeight};
+    auto* card = coins->AddComponent<eng::Panel>();
     card->color = kSheet;
     card->raycastTarget = false;
 
@@ -59,12 +63,13 @@ SendTextMessage* BuildMessagePanel(eng::Object* canvas) {
     title->layout.anchorMax = {1, 1};
     title->layout.pivot = {0.5f, 1};
     title->layout.anchoredPosition = {0, -kPadding};
-    title->layout.size = {-2 * kPadding, 96};
-    AddText(title, 30, true, eng::TextAlign::Center);
+    title->layout.size = {-2 * kPadding, 80};
+    AddText(title, 36, true, eng::TextAlign::Center);
 
+    // The picture big and the amount beside it; the pair is centred for two or three digits.
     eng::Object* coin = eng::Object::Create("CMCoin", coins);
-    coin->layout.anchoredPosition = {-72, -44};
-    coin->layout.size = {128, 128};
+    coin->layout.anchoredPosition = {-76, -36};
+    coin->layout.size = {160, 160};
     // Its picture is chosen when a reward message opens.
     auto* coinPicture = coin->AddComponent<eng::Image>();
     coinPicture->preserveAspect = true;
@@ -72,9 +77,9 @@ SendTextMessage* BuildMessagePanel(eng::Object* canvas) {
 
     eng::Object* value = eng::Object::Create("CMCoinValue", coins);
     value->layout.pivot = {0, 0.5f};
-    value->layout.anchoredPosition = {8, -44};
-    value->layout.size = {200, 96};
-    AddText(value, 44, true, eng::TextAlign::Left);
+    value->layout.anchoredPosition = {24, -36};
+    value->layout.size = {220, 120};
+    AddText(value, 72, true, eng::TextAlign::Left);
     coins->SetActive(false);
 
     panel->SetActive(false);

@@ -4,13 +4,15 @@
 //
 //   Canvas
 //     MessageSystem              SendTextMessage (always active: it polls the requests)
-//     MessagePanel               messageMenu: a centred card 560 px wide, inactive until a message
+//     MessagePanel               messageMenu: a centred rounded card 560 px wide, coloured by the
+//                                system message type; inactive until a message
 //       Blocker                  an invisible full-screen hit area, so the closing tap presses
 //                                nothing below the message
 //       DefaultMessage           the system message
 //         CMText
-//       CoinsMessage             the reward message, on a card of its own colour
-//         CMText, CMCoin, CMCoinValue
+//       CoinsMessage             the reward message, on a sheet-coloured card of its own that
+//                                covers the coloured one
+//         CMText, CMCoin, CMCoinValue   the title, the currency picture big, the amount beside it
 #include "app/send_text_message.h"
 #include "platform/object.h"
 

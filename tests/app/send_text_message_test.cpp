@@ -204,4 +204,12 @@ TEST_F(Messages, ThePanelIsACentredCardOfTheStyleWidth) {
     EXPECT_FLOAT_EQ(card.Width(), 560);
     EXPECT_FLOAT_EQ(card.Center().x, kCentre.x);
     EXPECT_FLOAT_EQ(card.Center().y, kCentre.y);
+
+    // The reward message's own card hides the coloured one whole, whatever colour it was left in.
+    SendTextMessage::CoinsMessage("y", 5, 1);
+    engine.Frame(kDt);
+    eng::Rect reward = panel->FindChild("CoinsMessage")->ScreenRect();
+    EXPECT_FLOAT_EQ(reward.Width(), 560);
+    EXPECT_TRUE(reward.Contains(card.min) && reward.Contains(card.max));
+    EXPECT_GT(reward.Height(), card.Height());  // its rounded corners lie beyond the other's
 }
