@@ -1,36 +1,12 @@
 // What a player sees: the bedroom with dressed cats (one asleep), the quest panel with four rows
 // (one finished), the tutorial and the new-cat message. The pictures go to screenshots/ in the
 // build folder, to be looked at.
-#include <filesystem>
-
 #include "core/cat_var.h"
-#include "game_fixture.h"
-#include "platform/backends/sdl/screenshot.h"
+#include "screenshot_fixture.h"
 
 using namespace gametest;
 
 namespace {
-
-std::string Shot(const char* name) {
-    const auto dir = std::filesystem::path(GATOLAR_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(dir);
-    return (dir / name).string();
-}
-
-void ExpectPicture(const std::string& file) {
-    ASSERT_TRUE(std::filesystem::exists(file)) << file;
-    EXPECT_GT(std::filesystem::file_size(file), 10'000u) << file;  // a drawn screen, not a blank
-}
-
-class Screenshots : public GameTest {
-  protected:
-    Screenshots() { eng::InstallScreenshotHandler(); }
-    void Take(const char* name) {
-        const std::string file = Shot(name);
-        ASSERT_TRUE(eng::SaveScreenshot(file));
-        ExpectPicture(file);
-    }
-};
 
 PlayerCatPtr Dressed(int id, int pos, int hat, int body, int face, int tail) {
     auto cat = Cat(id, pos, "");
