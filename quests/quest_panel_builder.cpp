@@ -5,19 +5,19 @@
 #include "app/menu_button_control.h"
 #include "localization/localize.h"
 #include "platform/animation.h"
-#include "platform/panel.h"
 #include "platform/tween.h"
-#include "platform/widgets.h"
 #include "quests/cat_menu.h"
 #include "quests/quest_menu_control.h"
+#include "scenes/ui_parts.h"
 
 namespace {
 
-constexpr eng::Color kInk = eng::Color::FromBytes(0x3D, 0x2C, 0x29);
-constexpr eng::Color kSheet = eng::Color::FromBytes(0xFF, 0xF6, 0xE5);
-constexpr eng::Color kPrimary = eng::Color::FromBytes(0xF4, 0xA2, 0x59);
-constexpr eng::Color kSecondary = eng::Color::FromBytes(0x5B, 0x8E, 0x7D);
+using ui::kInk;
+using ui::kPrimary;
+using ui::kSecondary;
+using ui::kSheet;
 
+constexpr eng::Vec2 kCentre{0.5f, 0.5f};
 constexpr float kMargin = 24.0f;
 constexpr float kTitleBar = 96.0f;
 constexpr float kRowWidth = 152.0f;
@@ -26,42 +26,11 @@ constexpr float kStripHeight = 220.0f;
 constexpr float kPanelHeight = kTitleBar + kStripHeight + kMargin;
 constexpr float kOpenSeconds = 0.25f;
 
-eng::Object* Make(const char* name, eng::Object* parent, eng::Vec2 at, eng::Vec2 size) {
-    eng::Object* o = eng::Object::Create(name, parent);
-    o->layout.anchoredPosition = at;
-    o->layout.size = size;
-    return o;
-}
-
-eng::Panel* AddPanel(eng::Object* o, eng::Color color, float radius) {
-    auto* p = o->AddComponent<eng::Panel>();
-    p->color = color;
-    p->cornerRadius = radius;
-    return p;
-}
-
-eng::Image* AddPicture(eng::Object* o, const char* path) {
-    auto* image = o->AddComponent<eng::Image>();
-    if (path) image->sprite = eng::Assets::LoadSprite(path);
-    image->preserveAspect = true;
-    image->raycastTarget = false;
-    return image;
-}
-
-eng::Text* AddText(eng::Object* o, int size, bool bold, eng::Color color) {
-    auto* t = o->GetOrAddComponent<eng::Text>();
-    t->fontSize = size;
-    t->bold = bold;
-    t->color = color;
-    t->shrinkToFit = true;
-    t->raycastTarget = false;
-    return t;
-}
-
-// A fixed text in the current language, following later changes of language.
-eng::Text* AddLabel(eng::Object* o, const char* key, int size, bool bold, eng::Color color) {
-    Quillane::BindText(o, key);
-    return AddText(o, size, bold, color);
+// A button's caption: a fixed text in the current language, following later changes of language.
+void AddCaption(eng::Object* button, const char* key, eng::Color color) {
+    eng::Object* label = ui::Fill(button, "Label");
+    ui::AddText(label, 30, true)->color = color;
+    Quillane::BindText(label, key);
 }
 
 // Slides the panel up from below the bottom edge and back, eased out, on "menuActive".
@@ -99,7 +68,7 @@ eng::Object* BuildRowTemplate() {
     eng::Object* row = eng::Object::CreateTemplate("BuscaPrefab");
     row->SetTag("BuscaPrefab");
     row->layout.size = {kRowWidth, kRowHeight};
-    auto* card = AddPanel(row, eng::Color::White(), 24);
+    auto* card = ui::AddPanel(row, eng::Color::White(), 24);
     card->outlineWidth = 4;
     card->outlineColor = kInk;
     row->AddComponent<eng::Button>();
@@ -107,47 +76,50 @@ eng::Object* BuildRowTemplate() {
     // The clothes are drawn on the portrait's own canvas, so they share its rectangle.
     const eng::Vec2 portraitAt{0, 28};
     const eng::Vec2 portrait{176, 176};
-    AddPicture(Make("CatImg", row, portraitAt, portrait), nullptr);
-    AddPicture(Make("CatHat", row, portraitAt, portrait), nullptr)->object().SetActive(false);
-    AddPicture(Make("CatFace", row, portraitAt, portrait), nullptr)->object().SetActive(false);
+    ui::AddPicture(ui::Place(row, "CatImg", kCentre, portraitAt, portrait));
+    for (const char* clothes : {"CatHat", "CatFace"}) {
+        eng::Object* o = ui::Place(row, clothes, kCentre, portraitAt, portrait);
+        ui::AddPicture(o);
+        o->SetActive(false);
+    }
 
     // The pill under the time; a finished quest's picture covers it. Until then TimeBg has no
     // picture, and a picture element without one would draw a plain box: it stays clear.
-    AddPanel(Make("TimePill", row, {0, -72}, {136, 56}), kSecondary, 32)->raycastTarget = false;
-    eng::Image* timeBg = AddPicture(Make("TimeBg", row, {0, -72}, {136, 56}), nullptr);
-    timeBg->preserveAspect = false;
-    timeBg->color = eng::Color::Clear();
-    AddText(Make("TimeText", row, {0, -72}, {124, 48}), 30, true, kSheet)->text = "00";
+    ui::AddPanel(ui::Place(row, "TimePill", kCentre, {0, -72}, {136, 56}), kSecondary)
+        ->raycastTarget = false;
+    ui::AddImage(ui::Place(row, "TimeBg", kCentre, {0, -72}, {136, 56}), "", eng::Color::Clear(),
+                 false);
+    ui::AddLabel(row, "TimeText", "00", kCentre, {0, -72}, {124, 48}, 30, true)->color = kSheet;
 
     // The shortcut's badge; the row itself takes the press.
-    eng::Object* adBack = Make("AdBack", row, {46, 78}, {60, 60});
-    AddPanel(adBack, kPrimary, 30)->raycastTarget = false;
+    eng::Object* adBack = ui::Place(row, "AdBack", kCentre, {46, 78}, {60, 60});
+    ui::AddPanel(adBack, kPrimary, 30)->raycastTarget = false;
     adBack->SetActive(false);
-    eng::Object* adButton = Make("AdButton", row, {48, 78}, {52, 52});
-    AddText(adButton, 30, true, kSheet)->text = "\u25B6";
-    adButton->SetActive(false);
+    eng::Text* adButton =
+        ui::AddLabel(row, "AdButton", "\u25B6", kCentre, {48, 78}, {52, 52}, 30, true);
+    adButton->color = kSheet;
+    adButton->object().SetActive(false);
     return row;
 }
 
 eng::Object* BuildRewardMessage(eng::Object* canvas) {
-    eng::Object* message = Make("QuestRewardMessage", canvas, {0, 0}, {560, 360});
-    AddPanel(message, kSheet, 32);
+    eng::Object* message = ui::Place(canvas, "QuestRewardMessage", kCentre, {0, 0}, {560, 360});
+    ui::AddPanel(message, kSheet);
 
-    eng::Object* blocker =
-        Make("Blocker", message, {0, 0}, {4 * eng::kCanvasWidth, 4 * eng::kCanvasHeight});
-    blocker->AddComponent<eng::Image>()->color = eng::Color::Clear();
+    eng::Object* blocker = ui::Place(message, "Blocker", kCentre, {0, 0},
+                                     {4 * eng::kCanvasWidth, 4 * eng::kCanvasHeight});
+    ui::AddImage(blocker, "", eng::Color::Clear());
 
-    eng::Object* coins = eng::Object::Create("CoinsMessage", message);
-    coins->layout.Stretch();
-    eng::Object* title = Make("CMText", coins, {0, -kMargin}, {-2 * kMargin, kTitleBar});
-    title->layout.anchorMin = {0, 1};
+    eng::Object* coins = ui::Fill(message, "CoinsMessage");
+    // Across the top of the card, inside its margins.
+    eng::Object* title =
+        ui::Place(coins, "CMText", {0, 1}, {0, -kMargin}, {-2 * kMargin, kTitleBar}, {0.5f, 1});
     title->layout.anchorMax = {1, 1};
-    title->layout.pivot = {0.5f, 1};
-    AddLabel(title, "SCR_GANHOU", 36, true, kInk);
-    AddPicture(Make("CMCoin", coins, {-92, -40}, {160, 160}), "Sprites/UI/Coin");
-    eng::Object* value = Make("CMCoinValue", coins, {8, -40}, {220, 120});
-    value->layout.pivot = {0, 0.5f};
-    AddText(value, 72, true, kInk)->alignment = eng::TextAlign::Left;
+    ui::AddText(title, 36, true);
+    Quillane::BindText(title, "SCR_GANHOU");
+    ui::AddPicture(ui::Place(coins, "CMCoin", kCentre, {-92, -40}, {160, 160}), "Sprites/UI/Coin");
+    eng::Object* value = ui::Place(coins, "CMCoinValue", kCentre, {8, -40}, {220, 120}, {0, 0.5f});
+    ui::AddText(value, 72, true)->alignment = eng::TextAlign::Left;
     coins->SetActive(false);
 
     message->SetActive(false);
@@ -160,40 +132,34 @@ void BuildQuestPanel(eng::Object* canvas) {
     eng::Object* controllerObj = eng::Object::Create("MenuButtonControl", canvas);
     auto* menus = controllerObj->AddComponent<MenuButtonControl>();
 
-    eng::Object* button = Make("QuestButton", canvas, {-kMargin, kMargin}, {200, 104});
-    button->layout.Anchor({1, 0});
-    button->layout.pivot = {1, 0};
-    AddPanel(button, kPrimary, 32);
+    eng::Object* button =
+        ui::Place(canvas, "QuestButton", {1, 0}, {-kMargin, kMargin}, {200, 104}, {1, 0});
+    ui::AddPanel(button, kPrimary);
     button->AddComponent<eng::Button>()->onClick.AddListener("QuestMenu", menus,
                                                              &MenuButtonControl::QuestMenu);
-    eng::Object* buttonLabel = eng::Object::Create("Label", button);
-    buttonLabel->layout.Stretch();
-    AddLabel(buttonLabel, "MENU_QUESTS", 30, true, kInk);
+    AddCaption(button, "MENU_QUESTS", kInk);
 
     const float hiddenY = -kPanelHeight - kMargin;
-    eng::Object* panel = Make("QuestMenu", canvas, {0, hiddenY}, {eng::kCanvasWidth, kPanelHeight});
-    panel->layout.Anchor({0.5f, 0});
-    panel->layout.pivot = {0.5f, 0};
-    AddPanel(panel, kSheet, 32);
+    eng::Object* panel = ui::Place(canvas, "QuestMenu", {0.5f, 0}, {0, hiddenY},
+                                   {eng::kCanvasWidth, kPanelHeight}, {0.5f, 0});
+    ui::AddPanel(panel, kSheet);
     panel->AddComponent<eng::AnimationController>()->SetGraph(SlideGraph(hiddenY));
     auto* control = panel->AddComponent<QuestMenuControl>();
     menus->questMenu = panel;
 
-    eng::Object* title = Make("Title", panel, {0, -kTitleBar / 2}, {480, kTitleBar});
-    title->layout.Anchor({0.5f, 1});
-    AddLabel(title, "MENU_QUESTS", 44, true, kInk);
-    eng::Object* close =
-        Make("CloseButton", panel, {-kTitleBar / 2, -kTitleBar / 2}, {kTitleBar, kTitleBar});
-    close->layout.Anchor({1, 1});
-    close->AddComponent<eng::Image>()->color = eng::Color::Clear();
+    eng::Object* title =
+        ui::Place(panel, "Title", {0.5f, 1}, {0, -kTitleBar / 2}, {480, kTitleBar});
+    ui::AddText(title, 44, true);
+    Quillane::BindText(title, "MENU_QUESTS");
+    eng::Object* close = ui::Place(panel, "CloseButton", {1, 1}, {-kTitleBar / 2, -kTitleBar / 2},
+                                   {kTitleBar, kTitleBar});
+    ui::AddImage(close, "", eng::Color::Clear());
     close->AddComponent<eng::Button>()->onClick.AddListener("QuestMenu", menus,
                                                             &MenuButtonControl::QuestMenu);
-    AddText(close, 44, true, kInk)->text = "\u00D7";
+    ui::AddText(close, 44, true)->text = "\u00D7";
 
-    eng::Object* container = Make("BuscaContainer", panel, {0, kMargin},
-                                  {eng::kCanvasWidth - 2 * kMargin, kStripHeight});
-    container->layout.Anchor({0.5f, 0});
-    container->layout.pivot = {0.5f, 0};
+    eng::Object* container = ui::Place(panel, "BuscaContainer", {0.5f, 0}, {0, kMargin},
+                                       {eng::kCanvasWidth - 2 * kMargin, kStripHeight}, {0.5f, 0});
 
     control->buscaContainer = container;
     control->buscaPrefab = BuildRowTemplate();
@@ -203,7 +169,7 @@ void BuildQuestPanel(eng::Object* canvas) {
 eng::Object* BuildVehicleTemplate() {
     eng::Object* vehicle = eng::Object::CreateTemplate("Vehicle");
     vehicle->layout.size = {320, 300};
-    AddPicture(vehicle, "Sprites/PlaneVehicle");
+    ui::AddPicture(vehicle, "Sprites/PlaneVehicle");
     return vehicle;
 }
 
@@ -216,27 +182,22 @@ void BuildCatMenu(eng::Object* catFigure, eng::Object* vehicleTemplate) {
     toggle->onValueChanged.AddListener("OpenCatMenu", menu, &CatMenu::OpenCatMenu);
 
     const eng::Vec2 size{280, 196};
-    eng::Object* popup =
-        Make("CatMenu", catFigure, {0, catFigure->layout.size.y / 2 + size.y / 2 + 32}, size);
+    eng::Object* popup = ui::Place(catFigure, "CatMenu", kCentre,
+                                   {0, catFigure->layout.size.y / 2 + size.y / 2 + 32}, size);
     popup->SetTag("CatMenu");
-    auto* card = AddPanel(popup, kSheet, 32);
+    auto* card = ui::AddPanel(popup, kSheet);
     card->outlineWidth = 4;
     card->outlineColor = kInk;
     menu->gCatMenu = popup;
 
-    eng::Object* name = Make("CatName", popup, {0, -12}, {size.x - 2 * kMargin, 60});
-    name->layout.Anchor({0.5f, 1});
-    name->layout.pivot = {0.5f, 1};
-    AddText(name, 30, true, kInk);
+    eng::Object* name =
+        ui::Place(popup, "CatName", {0.5f, 1}, {0, -12}, {size.x - 2 * kMargin, 60}, {0.5f, 1});
+    ui::AddText(name, 30, true);
 
-    eng::Object* go = Make("GoQuestButton", popup, {0, 16}, {232, 96});
-    go->layout.Anchor({0.5f, 0});
-    go->layout.pivot = {0.5f, 0};
-    AddPanel(go, kSecondary, 32);
+    eng::Object* go = ui::Place(popup, "GoQuestButton", {0.5f, 0}, {0, 16}, {232, 96}, {0.5f, 0});
+    ui::AddPanel(go, kSecondary);
     go->AddComponent<eng::Button>()->onClick.AddListener("CatGoQuest", menu, &CatMenu::CatGoQuest);
-    eng::Object* label = eng::Object::Create("Label", go);
-    label->layout.Stretch();
-    AddLabel(label, "MENU_QUESTS", 30, true, kSheet);
+    AddCaption(go, "MENU_QUESTS", kSheet);
 
     popup->SetActive(false);
 }

@@ -22,6 +22,15 @@ eng::Object* Fill(eng::Object* parent, std::string name) {
     return o;
 }
 
+eng::Text* AddText(eng::Object* o, int fontSize, bool bold) {
+    auto* t = o->GetOrAddComponent<eng::Text>();
+    t->fontSize = fontSize;
+    t->bold = bold;
+    t->shrinkToFit = true;
+    t->raycastTarget = false;
+    return t;
+}
+
 eng::Image* AddImage(eng::Object* o, const std::string& sprite, eng::Color color,
                      bool takesPresses) {
     auto* image = o->AddComponent<eng::Image>();
@@ -29,6 +38,12 @@ eng::Image* AddImage(eng::Object* o, const std::string& sprite, eng::Color color
     image->color = color;
     image->raycastTarget = takesPresses;
     image->preserveAspect = !sprite.empty();
+    return image;
+}
+
+eng::Image* AddPicture(eng::Object* o, const std::string& sprite) {
+    eng::Image* image = AddImage(o, sprite, eng::Color::White(), false);
+    image->preserveAspect = true;
     return image;
 }
 
@@ -41,13 +56,8 @@ eng::Panel* AddPanel(eng::Object* o, eng::Color color, float radius) {
 
 eng::Text* AddLabel(eng::Object* parent, std::string name, std::string text, eng::Vec2 anchor,
                     eng::Vec2 position, eng::Vec2 size, int fontSize, bool bold) {
-    eng::Object* o = Place(parent, std::move(name), anchor, position, size);
-    auto* t = o->AddComponent<eng::Text>();
+    eng::Text* t = AddText(Place(parent, std::move(name), anchor, position, size), fontSize, bold);
     t->text = std::move(text);
-    t->fontSize = fontSize;
-    t->bold = bold;
-    t->shrinkToFit = true;
-    t->raycastTarget = false;
     return t;
 }
 
@@ -66,7 +76,7 @@ eng::Button* AddPictureButton(eng::Object* parent, std::string name, const std::
     eng::Object* o = Place(parent, std::move(name), anchor, position, size);
     AddImage(o, "", eng::Color::Clear());  // the hit area
     eng::Object* picture = Place(o, "Picture", {0.5f, 0.5f}, {0, 0}, size * 0.75f);
-    AddImage(picture, sprite, eng::Color::White(), false);
+    AddPicture(picture, sprite);
     return o->AddComponent<eng::Button>();
 }
 

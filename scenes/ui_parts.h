@@ -23,9 +23,14 @@ eng::Object* Place(eng::Object* parent, std::string name, eng::Vec2 anchor, eng:
 // An object that fills its parent.
 eng::Object* Fill(eng::Object* parent, std::string name);
 
+// The game's look of a text on the object: it shrinks to fit its box and never takes a press (the
+// press goes to the widget beneath).
+eng::Text* AddText(eng::Object* o, int fontSize = 30, bool bold = false);
 // A picture by resource path ("" for a plain colour) on the object.
 eng::Image* AddImage(eng::Object* o, const std::string& sprite,
                      eng::Color color = eng::Color::White(), bool takesPresses = true);
+// A picture that keeps its proportions and takes no press; its sprite may come later.
+eng::Image* AddPicture(eng::Object* o, const std::string& sprite = "");
 // A rounded sheet or card of one colour.
 eng::Panel* AddPanel(eng::Object* o, eng::Color color, float radius = 32.0f);
 // A label that never takes a press (it goes to the widget beneath).
