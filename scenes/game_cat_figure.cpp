@@ -66,15 +66,14 @@ eng::Object* BuildCatTemplate(eng::Object* vehicle) {
     figure->layout.Anchor({0, 0});
     figure->layout.pivot = {0.5f, 0.0f};
     figure->layout.size = {kCatSize, kCatSize};
-    ui::AddImage(figure, "", eng::Color::White());
-    figure->GetComponent<eng::Image>()->preserveAspect = true;
+    ui::AddImage(figure, "")->preserveAspect = true;
     figure->AddComponent<CatVar>();
     figure->AddComponent<eng::AnimationController>()->SetGraph(CatGraph());
 
     // Clothes are drawn on the cat's own canvas, so each slot covers the whole figure.
     for (const char* slot : {"Tail", "Body", "Face", "Hat"}) {
         eng::Object* child = ui::Fill(figure, slot);
-        ui::AddImage(child, "", eng::Color::White(), false)->preserveAspect = true;
+        ui::AddPicture(child);
         child->SetActive(false);
     }
     eng::Object* tail = figure->FindChild("Tail");

@@ -17,14 +17,13 @@ eng::Object* BuildTopBar(eng::Object* canvas) {
     bar->layout.size = {0, kTopBarHeight};
     ui::AddImage(bar, "", ui::kBackground);
 
-    ui::AddImage(ui::Place(bar, "CoinIcon", {0, 0.5f}, {56, 0}, {64, 64}), "Sprites/UI/Coin",
-                 eng::Color::White(), false);
+    ui::AddPicture(ui::Place(bar, "CoinIcon", {0, 0.5f}, {56, 0}, {64, 64}), "Sprites/UI/Coin");
     eng::Text* coins =
         ui::AddLabel(bar, "CoinsText", "0", {0, 0.5f}, {170, 0}, {140, 64}, 36, true);
     coins->alignment = eng::TextAlign::Left;
     coins->color = ui::kSheet;
-    ui::AddImage(ui::Place(bar, "RubyIcon", {0, 0.5f}, {296, 0}, {64, 64}), "Sprites/UI/rubyIcon",
-                 eng::Color::White(), false);
+    ui::AddPicture(ui::Place(bar, "RubyIcon", {0, 0.5f}, {296, 0}, {64, 64}),
+                   "Sprites/UI/rubyIcon");
     eng::Text* rubies =
         ui::AddLabel(bar, "RubyText", "0", {0, 0.5f}, {410, 0}, {140, 64}, 36, true);
     rubies->alignment = eng::TextAlign::Left;
@@ -39,9 +38,7 @@ eng::Object* BuildCatMessagePanel(eng::Object* canvas) {
     ui::AddPanel(panel, ui::kSheet);
     ui::AddShield(panel);
     eng::Object* message = ui::Fill(panel, "NewCatMessage");
-    ui::AddImage(ui::Place(message, "CMCat", {0.5f, 0.5f}, {0, 70}, {340, 340}), "",
-                 eng::Color::White(), false)
-        ->preserveAspect = true;
+    ui::AddPicture(ui::Place(message, "CMCat", {0.5f, 0.5f}, {0, 70}, {340, 340}));
     eng::Text* text =
         ui::AddLabel(message, "CMText", "", {0.5f, 0.0f}, {0, 110}, {500, 140}, 34, true);
     text->color = ui::kSheet;
@@ -88,8 +85,7 @@ eng::Object* BuildTutorialPanel(eng::Object* canvas) {
     for (const Page& page : kPages) {
         eng::Object* o = ui::Place(sheet, "Page" + std::to_string(++number), {0.5f, 1.0f},
                                    {0, -120}, {560, 660}, {0.5f, 1.0f});
-        ui::AddImage(ui::Place(o, "Picture", {0.5f, 1.0f}, {0, -170}, {320, 320}), page.picture,
-                     eng::Color::White(), false);
+        ui::AddPicture(ui::Place(o, "Picture", {0.5f, 1.0f}, {0, -170}, {320, 320}), page.picture);
         eng::Text* text = ui::AddLabel(o, "Text", "", {0.5f, 0.0f}, {0, 140}, {520, 260}, 32);
         text->color = ui::kInk;
         Quillane::BindText(&text->object(), page.key);
