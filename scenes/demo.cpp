@@ -2,40 +2,31 @@
 
 #include "platform/log.h"
 #include "platform/tween.h"
+#include "scenes/ui_parts.h"
 
 namespace {
 
 using eng::Color;
 using eng::Object;
 using eng::Vec2;
+using ui::kBackground;
+using ui::kPrimary;
+using ui::kSecondary;
+using ui::kSheet;
 
-const Color kBackground = Color::FromBytes(0x2E, 0x2A, 0x3B);
-const Color kSheet = Color::FromBytes(0xFF, 0xF6, 0xE5);
-const Color kPrimary = Color::FromBytes(0xF4, 0xA2, 0x59);
-const Color kSecondary = Color::FromBytes(0x5B, 0x8E, 0x7D);
-
-Object* Place(Object* o, Vec2 anchor, Vec2 position, Vec2 size) {
-    o->layout.Anchor(anchor);
-    o->layout.anchoredPosition = position;
-    o->layout.size = size;
-    return o;
-}
-
+// The demo keeps the plain look it had before the game's own: square buttons, texts that never
+// shrink.
 eng::Text* AddText(Object* parent, const char* name, const char* text, Vec2 anchor, Vec2 position,
                    Vec2 size, int fontSize = 30) {
-    Object* o = Place(Object::Create(name, parent), anchor, position, size);
-    auto* t = o->AddComponent<eng::Text>();
-    t->text = text;
-    t->fontSize = fontSize;
-    // Labels never take a press: it goes to the widget beneath.
-    t->raycastTarget = false;
+    eng::Text* t = ui::AddLabel(parent, name, text, anchor, position, size, fontSize);
+    t->shrinkToFit = false;
     return t;
 }
 
 // A filled button with its label as a child "Label".
 eng::Button* AddButton(Object* parent, const char* name, const char* label, Color color,
                        Vec2 anchor, Vec2 position, Vec2 size, eng::Text** labelOut = nullptr) {
-    Object* o = Place(Object::Create(name, parent), anchor, position, size);
+    Object* o = ui::Place(parent, name, anchor, position, size);
     o->AddComponent<eng::Image>()->color = color;
     auto* button = o->AddComponent<eng::Button>();
     eng::Text* text = AddText(o, "Label", label, {0.5f, 0.5f}, {0, 0}, size);
@@ -109,9 +100,7 @@ void DemoControl::StopTicker() {
 void BuildDemoScene(eng::Scene&) {
     Object* canvas = Object::Create("Canvas");
     canvas->layout.Stretch();
-    auto* background = canvas->AddComponent<eng::Image>();
-    background->color = kBackground;
-    background->raycastTarget = false;
+    ui::AddImage(canvas, "", kBackground, false);
     auto* control = canvas->AddComponent<DemoControl>();
 
     const Vec2 top{0.5f, 1.0f}, middle{0.5f, 0.5f}, bottom{0.5f, 0.0f};
@@ -135,8 +124,7 @@ void BuildDemoScene(eng::Scene&) {
     control->toggleLabel = toggleLabel;
 
     // Drawn last, so while it is open it lies over the bell and takes the touches meant for it.
-    Object* panel =
-        Place(Object::Create("Panel", canvas), middle, {0, DemoControl::kPanelHiddenY}, {600, 640});
+    Object* panel = ui::Place(canvas, "Panel", middle, {0, DemoControl::kPanelHiddenY}, {600, 640});
     panel->AddComponent<eng::Image>()->color = kSheet;
     AddText(panel, "PanelTitle", "Hello, cats!", top, {0, -70}, {560, 80}, 44)->bold = true;
     AddButton(panel, "StopButton", "Stop the clock", kSecondary, middle, {0, 130}, {360, 100})
