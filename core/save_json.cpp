@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <span>
 #include <unordered_set>
 
 #include "core/player_state.h"
+#include "core/save_layout.h"
 
 using eng::Json;
 
@@ -119,6 +121,9 @@ class FromJson {
             return r_.Fail(where_, "unknown keys");
         }
         void Known(std::initializer_list<std::string_view> keys) { known_.insert(keys); }
+        void Known(std::span<const std::string_view> keys) {
+            known_.insert(keys.begin(), keys.end());
+        }
 
         bool Int(std::string_view key, int& out) {
             const Json* v = Take(key);
@@ -199,8 +204,7 @@ class FromJson {
     bool Cat(const Json& v, const std::string& where, PlayerCatPtr& out) {
         Members m(*this, v, where);
         if (!m.IsObject()) return false;
-        m.Known({"catId", "catSceneId", "catPosId", "catName", "tiredOut", "cHat", "cBody", "cFace",
-                 "cTail", "cHatId", "cFaceId", "cBodyId", "cTailId"});
+        m.Known(save_layout::kCatMembers);
         int id, scene, pos, hatId, faceId, bodyId, tailId;
         bool tired, hat, body, face, tail;
         if (!m.Int("catId", id) || !m.Int("catSceneId", scene) || !m.Int("catPosId", pos))
@@ -224,7 +228,7 @@ class FromJson {
     bool Quest(const Json& v, const std::string& where, BuscasVar& out) {
         Members m(*this, v, where);
         if (!m.IsObject()) return false;
-        m.Known({"buscaTime", "buscaReward", "buscaCurrency", "buscaAd", "buscaStarted"});
+        m.Known(save_layout::kQuestMembers);
         return m.Int("buscaTime", out.buscaTime) && m.Int("buscaReward", out.buscaReward) &&
                m.Int("buscaCurrency", out.buscaCurrency) && m.Int("buscaAd", out.buscaAd) &&
                m.Date("buscaStarted", out.buscaStarted) && m.Done();
@@ -237,7 +241,7 @@ class FromJson {
             Members m(*this, v->AsArray()[i], where + "[" + std::to_string(i) + "]");
             PlayerRoupaClass r;
             if (!m.IsObject()) return false;
-            m.Known({"roupaId", "roupaCategory", "roupaBusy"});
+            m.Known(save_layout::kRoupaMembers);
             if (!m.Int("roupaId", r.roupaId) || !m.Int("roupaCategory", r.roupaCategory) ||
                 !m.Bool("roupaBusy", r.roupaBusy) || !m.Done())
                 return false;
@@ -316,28 +320,8 @@ std::optional<PlayerSaveData> SaveFromJson(const eng::Json& json, std::string* e
     std::vector<int> shared;
     bool ok = [&] {
         if (!m.IsObject()) return false;
-        m.Known({"pCoins",
-                 "pRuby",
-                 "pPlayerCards",
-                 "pPlayerAllCats",
-                 "pPlayerActiveCats",
-                 "pPlayerBusyCats",
-                 "pPlayerQuests",
-                 "pPlayerBooster",
-                 "pPlayerBoosterGold",
-                 "pPlayerBoosterDiamond",
-                 "pTotalQuests",
-                 "pActiveScene",
-                 "pPlayerScenes",
-                 "pPlayerPacks",
-                 "pDebugMode",
-                 "pAdCount",
-                 "pCatGoldTime",
-                 "pHats",
-                 "pBodys",
-                 "pFaces",
-                 "pTails",
-                 "sharedCats"});
+        m.Known(save_layout::kSaveMembers);
+        m.Known({"sharedCats"});
         if (!m.Int("pCoins", d.pCoins) || !m.Int("pRuby", d.pRuby)) return false;
         if (!r.Map(
                 m.Take("pPlayerCards"), "$.pPlayerCards", d.pPlayerCards,
