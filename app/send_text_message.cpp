@@ -7,13 +7,6 @@
 
 namespace {
 
-// A finger that touches down or a mouse press in this frame; a finger held from before is not one.
-bool PressBegan() {
-    if (eng::Input::TouchCount() > 0 && eng::Input::GetTouch(0).phase == eng::TouchPhase::Began)
-        return true;
-    return eng::Input::GetMouseButtonDown(0);
-}
-
 void SetActive(const eng::Ref<eng::Object>& o, bool active) {
     if (eng::Object* p = o.Get()) p->SetActive(active);
 }
@@ -58,11 +51,11 @@ void SendTextMessage::OnStart() {
 void SendTextMessage::OnFrame() {
     if (messageActive) {
         OpenMessage();
-        if (PressBegan()) CloseMessage();
+        if (eng::Input::PressBegan()) CloseMessage();
     }
     if (coinMessageActive) {
         OpenCoinMessage();
-        if (PressBegan()) CloseCoinMessage();
+        if (eng::Input::PressBegan()) CloseCoinMessage();
         if (closeCoinMSG) {
             CloseCoinMessage();
             closeCoinMSG = false;

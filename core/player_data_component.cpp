@@ -17,17 +17,6 @@ namespace gatolar {
 eng::Ref<PlayerData> PlayerData::Instance;
 bool PlayerData::catMessage = false;
 
-namespace {
-
-// A touch that begins or a mouse press in this frame; a touch held from before does not count.
-bool PressBeganThisFrame() {
-    if (eng::Input::TouchCount() > 0 && eng::Input::GetTouch(0).phase == eng::TouchPhase::Began)
-        return true;
-    return eng::Input::GetMouseButtonDown(0);
-}
-
-}  // namespace
-
 void PlayerData::OnCreate() {
     Instance = this;
     // The driver's `player` reads the live state, in the save tool's shape, while this lives.
@@ -56,7 +45,7 @@ void PlayerData::OnFrame() {
     if (coinsText) coinsText->text = std::to_string(playerCoins);
     if (rubyText) rubyText->text = std::to_string(playerRuby);
 
-    if (catMessage && PressBeganThisFrame()) CloseCatMessage();
+    if (catMessage && eng::Input::PressBegan()) CloseCatMessage();
 
     if (NewCatDue(static_cast<int>(playerAllCats.size()), totalQuests)) AddCatHelper();
 }

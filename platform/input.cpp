@@ -152,6 +152,9 @@ bool Input::GetMouseButtonUp(int button) {
 Vec2 Input::MousePosition() {
     return In().mousePos;
 }
+bool Input::PressBegan() {
+    return (TouchCount() > 0 && GetTouch(0).phase == TouchPhase::Began) || GetMouseButtonDown(0);
+}
 bool Input::GetKeyDown(Key key) {
     return In().keyDown[KeyIndex(key)];
 }

@@ -60,6 +60,9 @@ class Input {
     static bool GetMouseButton(int button = 0);
     static bool GetMouseButtonUp(int button = 0);
     static Vec2 MousePosition();
+    // The first touch began or the primary mouse button went down in this frame: what closes a
+    // message pop-up. A touch held from before does not count.
+    static bool PressBegan();
     static bool GetKeyDown(Key key);
     static bool GetKey(Key key);
     static bool GetKeyUp(Key key);

@@ -22,13 +22,6 @@ bool QuestBusyUpdate::oneCompleteControl = false;
 
 namespace {
 
-// A touch that begins or a mouse press in this frame; a touch held from before does not count.
-bool PressBeganThisFrame() {
-    if (eng::Input::TouchCount() > 0 && eng::Input::GetTouch(0).phase == eng::TouchPhase::Began)
-        return true;
-    return eng::Input::GetMouseButtonDown(0);
-}
-
 void Show(eng::Object* o, bool on) {
     if (o) o->SetActive(on);
 }
@@ -81,7 +74,7 @@ void QuestBusyUpdate::OnFrame() {
         timeText = quest_rules::SecondsLabel(passingTime);
         SetLabel(timeText);
     }
-    if (coinsMessage && PressBeganThisFrame()) CloseMessage();
+    if (coinsMessage && eng::Input::PressBegan()) CloseMessage();
 }
 
 void QuestBusyUpdate::OnPause(bool paused) {

@@ -15,8 +15,7 @@ class CloseOnTap : public ComponentOf<CloseOnTap> {
   public:
     int closes = 0;
     void OnFrame() override {
-        bool touchBegan = Input::TouchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Began;
-        if (touchBegan || Input::GetMouseButtonDown(0)) ++closes;
+        if (Input::PressBegan()) ++closes;
     }
 };
 
