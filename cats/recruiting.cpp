@@ -32,9 +32,7 @@ void PlayerData::AddCatHelper() {
 
     const CatHelperclass& row = *CatHelperDictionary::Find(key);
     // The scenery may not have been live yet when this component was created.
-    if (!sceneDisplay)
-        if (eng::Object* bg = eng::Object::Find("SceneryBG"))
-            sceneDisplay = bg->GetComponent<SceneDisplayControl>();
+    if (!sceneDisplay) sceneDisplay = eng::Object::FindComponent<SceneDisplayControl>("SceneryBG");
     const int positions = sceneDisplay ? static_cast<int>(sceneDisplay->scenePos.size()) : 0;
     const int pos = PositionForCat(playerActiveCats, positions, "AddCatHelper");
 

@@ -50,8 +50,7 @@ void SceneDisplayControl::OnCreate() {
 }
 
 void SceneDisplayControl::OnStart() {
-    if (eng::Object* p = eng::Object::Find("PlayerData"))
-        player = p->GetComponent<gatolar::PlayerData>();
+    if (auto* p = eng::Object::FindComponent<gatolar::PlayerData>("PlayerData")) player = p;
     scenePositions.clear();
     scenePosList.clear();
     for (eng::Object* group : eng::Object::FindAllWithTag("ScenePositions")) {

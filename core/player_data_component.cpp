@@ -22,8 +22,7 @@ void PlayerData::OnCreate() {
     // The driver's `player` reads the live state, in the save tool's shape, while this lives.
     eng::SetPlayerStateHandler(
         []() -> eng::Json { return Instance ? PlayerToJson(*Instance) : eng::Json(nullptr); });
-    if (eng::Object* bg = eng::Object::Find("SceneryBG"))
-        sceneDisplay = bg->GetComponent<SceneDisplayControl>();
+    if (auto* d = eng::Object::FindComponent<SceneDisplayControl>("SceneryBG")) sceneDisplay = d;
 
     static_cast<::PlayerState&>(*this) = ::PlayerState{};
     playerScenes.clear();

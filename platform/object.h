@@ -214,6 +214,9 @@ class Object {
     static std::vector<Object*> FindAllWithTag(std::string_view tag);
     template <class T>
     static T* FindComponent();
+    // The component of type T on the object Find gives for the name, or nullptr.
+    template <class T>
+    static T* FindComponent(std::string_view nameOrPath);
     template <class T>
     static std::vector<T*> FindComponents();
 
@@ -391,6 +394,12 @@ T* Object::FindComponent() {
     for (Object* o : live)
         if (T* t = o->GetComponent<T>()) return t;
     return nullptr;
+}
+
+template <class T>
+T* Object::FindComponent(std::string_view nameOrPath) {
+    Object* o = Find(nameOrPath);
+    return o ? o->GetComponent<T>() : nullptr;
 }
 
 template <class T>

@@ -38,15 +38,11 @@ void EndDeparture(eng::Object* cat, eng::Object* vehicle, eng::ScrollView* scene
 void CatMenu::Setup() {
     if (setUp_) return;
     setUp_ = true;
-    if (!player)
-        if (eng::Object* o = eng::Object::Find("PlayerData"))
-            player = o->GetComponent<gatolar::PlayerData>();
+    if (!player) player = eng::Object::FindComponent<gatolar::PlayerData>("PlayerData");
     if (!gCatMenu) gCatMenu = object().FindChild("CatMenu");
     if (!menuToggle) menuToggle = GetComponent<eng::Toggle>();
     if (!sceneryBG) sceneryBG = eng::Object::Find("SceneryBG");
-    if (!scenery)
-        if (eng::Object* o = eng::Object::Find("Scenery"))
-            scenery = o->GetComponent<eng::ScrollView>();
+    if (!scenery) scenery = eng::Object::FindComponent<eng::ScrollView>("Scenery");
     if (gCatMenu) initPos = gCatMenu->layout.anchoredPosition;
 }
 

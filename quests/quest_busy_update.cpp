@@ -34,11 +34,8 @@ void QuestBusyUpdate::SetLabel(const std::string& text) {
 }
 
 void QuestBusyUpdate::OnStart() {
-    if (!player)
-        if (eng::Object* o = eng::Object::Find("PlayerData"))
-            player = o->GetComponent<gatolar::PlayerData>();
-    if (eng::Object* bg = eng::Object::Find("SceneryBG"))
-        sceneDisplay = bg->GetComponent<SceneDisplayControl>();
+    if (!player) player = eng::Object::FindComponent<gatolar::PlayerData>("PlayerData");
+    if (auto* d = eng::Object::FindComponent<SceneDisplayControl>("SceneryBG")) sceneDisplay = d;
     questTime = object().FindChild("TimeText");
     const BuscasVar* record = player ? player->playerQuests.Find(questId) : nullptr;
     if (!record) {

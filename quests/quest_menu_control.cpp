@@ -38,8 +38,7 @@ void WearOnPortrait(eng::Object* row, const char* child, bool worn, int category
 
 void QuestMenuControl::OnStart() {
     if (!player) player = gatolar::PlayerData::Instance;
-    if (eng::Object* bg = eng::Object::Find("SceneryBG"))
-        sceneDisplay = bg->GetComponent<SceneDisplayControl>();
+    if (auto* d = eng::Object::FindComponent<SceneDisplayControl>("SceneryBG")) sceneDisplay = d;
     adOn = false;
     UpdateQuestMenu();
 }

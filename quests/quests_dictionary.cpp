@@ -67,8 +67,7 @@ void QuestsDictionary::CreatDic(double totalQuests) {
 
 void QuestsDictionary::OnStart() {
     questList = {};
-    if (eng::Object* o = eng::Object::Find("PlayerData"))
-        player = o->GetComponent<gatolar::PlayerData>();
+    if (auto* p = eng::Object::FindComponent<gatolar::PlayerData>("PlayerData")) player = p;
     CreatDic();
 }
 
