@@ -101,8 +101,4 @@ constexpr int PrimitiveSize(PrimitiveType t) {
     }
 }
 
-constexpr bool IsPrimitiveValueType(PrimitiveType t) {
-    return PrimitiveSize(t) > 0 || t == PrimitiveType::Char || t == PrimitiveType::Decimal;
-}
-
 }  // namespace nrbf

@@ -27,8 +27,5 @@ const std::string& FullTypeName(ValueKind kind);
 // ValueKind::None for an empty or unknown name.
 ValueKind KindFromTypeName(std::string_view fullTypeName);
 ValueKind KindOf(const LocalizedValue& value);
-inline bool IsAssetKind(ValueKind kind) {
-    return kind == ValueKind::Picture || kind == ValueKind::Sound;
-}
 
 }  // namespace Quillane
