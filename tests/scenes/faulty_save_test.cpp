@@ -37,10 +37,7 @@ TEST_F(GameTest, UnknownCatsClothesAndPositionsAreSkippedAndKept) {
 // Twelve cats at home hold every position of the bedroom (four of them are not in this
 // catalogue, so they are not drawn, but their places are taken all the same).
 void EveryPositionHeld(PlayerSaveData& d) {
-    for (int id = 0; id < 12; ++id) {
-        d.pPlayerAllCats.push_back(Cat(id, id));
-        d.pPlayerActiveCats.Add(id, d.pPlayerAllCats.back());
-    }
+    CatsAtHome(d, 12);
 }
 
 TEST_F(GameTest, NoFreePositionMeansNoGoldenCat) {

@@ -33,6 +33,14 @@ inline PlayerCatPtr Cat(int id, int pos, std::string name = "Mina", int scene = 
                                        false, 0, 0, 0, 0);
 }
 
+// Cats 0 to n - 1 at home, each at the position of its number.
+inline void CatsAtHome(PlayerSaveData& d, int n) {
+    for (int id = 0; id < n; ++id) {
+        d.pPlayerAllCats.push_back(Cat(id, id));
+        d.pPlayerActiveCats.Add(id, d.pPlayerAllCats.back());
+    }
+}
+
 // Static requests outlive a scene; every test starts from none.
 inline void ResetRequests() {
     gatolar::PlayerData::catMessage = false;

@@ -119,10 +119,7 @@ TEST_F(GameTest, NewCatsJoinAtTheThresholds) {
 
 TEST_F(GameTest, WithEveryCatOwnedNoMoreJoin) {
     Save([](PlayerSaveData& d) {
-        for (int id = 0; id < 8; ++id) {
-            d.pPlayerAllCats.push_back(Cat(id, id));
-            d.pPlayerActiveCats.Add(id, d.pPlayerAllCats.back());
-        }
+        CatsAtHome(d, 8);
         d.pTotalQuests = 5000;
     });
     LoadGame(5);

@@ -83,12 +83,7 @@ TEST_F(GameTest, FifthCompletedQuestBringsTheSecondCat) {
 }
 
 TEST_F(GameTest, TiredCatAndFullHouseAreRefused) {
-    Save([](PlayerSaveData& d) {
-        for (int id = 0; id < 5; ++id) {
-            d.pPlayerAllCats.push_back(Cat(id, id));
-            d.pPlayerActiveCats.Add(id, d.pPlayerAllCats.back());
-        }
-    });
+    Save([](PlayerSaveData& d) { CatsAtHome(d, 5); });
     LoadGame();
     ASSERT_TRUE(DrawCatAs(0, true));
     SendOnQuest(0);
@@ -116,10 +111,7 @@ TEST_F(GameTest, TiredCatAndFullHouseAreRefused) {
 
 TEST_F(GameTest, DebugModeQuestsTakeNoTimeAndNoCatSleeps) {
     Save([](PlayerSaveData& d) {
-        for (int id = 0; id < 3; ++id) {
-            d.pPlayerAllCats.push_back(Cat(id, id));
-            d.pPlayerActiveCats.Add(id, d.pPlayerAllCats.back());
-        }
+        CatsAtHome(d, 3);
         d.pDebugMode = true;
         d.pTotalQuests = 30;  // past the first five quests, short of the fourth cat
     });
@@ -159,12 +151,7 @@ TEST_F(GameTest, TimeInTheBackgroundCountsInFull) {
 }
 
 TEST_F(GameTest, RedrawRequestedTwiceInAFrameRedrawsOnce) {
-    Save([](PlayerSaveData& d) {
-        for (int id = 0; id < 3; ++id) {
-            d.pPlayerAllCats.push_back(Cat(id, id));
-            d.pPlayerActiveCats.Add(id, d.pPlayerAllCats.back());
-        }
-    });
+    Save([](PlayerSaveData& d) { CatsAtHome(d, 3); });
     LoadGame();
     std::vector<eng::Ref<eng::Object>> before;
     for (CatVar* cat : eng::Object::FindComponents<CatVar>()) before.push_back(&cat->object());
