@@ -71,7 +71,7 @@ eng::Object* BuildTutorialPanel(eng::Object* canvas) {
     eng::Object* sheet = ui::Place(panel, "TutorialSheet", {0.5f, 0.5f}, {0, -20}, {640, 960});
     ui::AddPanel(sheet, ui::kSheet);
     eng::Text* title =
-        ui::AddLabel(sheet, "Title", "", {0.5f, 1.0f}, {0, -48}, {432, 80}, 44, true);
+        ui::AddLabel(sheet, "Title", "", {0.5f, 1.0f}, {0, -48}, {400, 80}, 44, true);
     title->color = ui::kInk;
     title->wrap = false;
     Quillane::BindText(&title->object(), "TUTORIAL_TITLE");
