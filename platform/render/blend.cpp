@@ -1,13 +1,14 @@
 #include "platform/render/blend.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#define GATOLAR_BLEND_X86 1
+#include <immintrin.h>
 #endif
 
 namespace eng {
 namespace {
 
-// x / 255 rounded, exact for x up to 255 * 255.
+// x / 255 rounded, exact for x up to 255 * 255. The wide paths compute the same in 16-bit lanes.
 inline uint32_t Div255(uint32_t x) {
     return (x + 128 + ((x + 128) >> 8)) >> 8;
 }
@@ -29,7 +30,12 @@ inline uint32_t BlendPixel(uint32_t d, uint32_t s, uint32_t tint, bool tinted) {
     return (oa << 24) | (orr << 16) | (og << 8) | ob;
 }
 
-#if defined(__SSE2__)
+void BlendScalar(uint32_t* dst, const uint32_t* src, int count, uint32_t tint) {
+    bool tinted = tint != 0xFFFFFFFFu;
+    for (int i = 0; i < count; ++i) dst[i] = BlendPixel(dst[i], src[i], tint, tinted);
+}
+
+#if GATOLAR_BLEND_X86
 inline __m128i Div255x8(__m128i x) {
     __m128i t = _mm_add_epi16(x, _mm_set1_epi16(128));
     return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
@@ -47,17 +53,14 @@ inline __m128i Blend2(__m128i s, __m128i d, __m128i tint16, bool tinted) {
     __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), a);
     return Div255x8(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, inv)));
 }
-#endif
 
-}  // namespace
-
-void BlendRow(uint32_t* dst, const uint32_t* src, int count, uint32_t tint) {
+// Four pixels at a time; returns how many it did (the rest is the scalar tail's).
+int BlendSse2(uint32_t* dst, const uint32_t* src, int count, uint32_t tint) {
     bool tinted = tint != 0xFFFFFFFFu;
-    int i = 0;
-#if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i tint16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint)), zero);
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
     for (; i + 4 <= count; i += 4) {
         __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         __m128i alphas = _mm_and_si128(s, alphaMask);
@@ -72,8 +75,90 @@ void BlendRow(uint32_t* dst, const uint32_t* src, int count, uint32_t tint) {
         __m128i hi = Blend2(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), tint16, tinted);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
     }
+    return i;
+}
+
+// The same as Blend2 for four pixels in 256 bits (two in each 128-bit lane).
+__attribute__((target("avx2"))) inline __m256i Div255x16(__m256i x) {
+    __m256i t = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+__attribute__((target("avx2"))) inline __m256i Blend4(__m256i s, __m256i d, __m256i tint16,
+                                                      bool tinted) {
+    if (tinted) s = Div255x16(_mm256_mullo_epi16(s, tint16));
+    __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m256i alphaLane =
+        _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    const __m256i colourLanes =
+        _mm256_set_epi16(0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1);
+    s = _mm256_or_si256(_mm256_and_si256(s, colourLanes), alphaLane);
+    __m256i inv = _mm256_sub_epi16(_mm256_set1_epi16(255), a);
+    return Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, inv)));
+}
+
+// Eight pixels at a time. The unpacks work within each 128-bit lane and the pack undoes them
+// the same way, so the pixels come back in their order.
+__attribute__((target("avx2"))) int BlendAvx2(uint32_t* dst, const uint32_t* src, int count,
+                                              uint32_t tint) {
+    bool tinted = tint != 0xFFFFFFFFu;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i tint16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(tint)), zero);
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        __m256i alphas = _mm256_and_si256(s, alphaMask);
+        if (_mm256_testz_si256(s, alphaMask)) continue;
+        if (!tinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, alphaMask)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
+            continue;
+        }
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        __m256i lo =
+            Blend4(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), tint16, tinted);
+        __m256i hi =
+            Blend4(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), tint16, tinted);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
 #endif
-    for (; i < count; ++i) dst[i] = BlendPixel(dst[i], src[i], tint, tinted);
+
+BlendPath Detect() {
+#if GATOLAR_BLEND_X86
+    __builtin_cpu_init();
+    if (__builtin_cpu_supports("avx2")) return BlendPath::Avx2;
+    if (__builtin_cpu_supports("sse2")) return BlendPath::Sse2;
+#endif
+    return BlendPath::Scalar;
+}
+
+}  // namespace
+
+BlendPath WidestBlendPath() {
+    static const BlendPath widest = Detect();
+    return widest;
+}
+
+bool BlendPathRuns(BlendPath path) {
+    return static_cast<int>(path) <= static_cast<int>(WidestBlendPath());
+}
+
+void BlendRow(uint32_t* dst, const uint32_t* src, int count, uint32_t tint) {
+    BlendRow(WidestBlendPath(), dst, src, count, tint);
+}
+
+void BlendRow(BlendPath path, uint32_t* dst, const uint32_t* src, int count, uint32_t tint) {
+    if (!BlendPathRuns(path)) path = WidestBlendPath();
+    int done = 0;
+#if GATOLAR_BLEND_X86
+    if (path == BlendPath::Avx2) done = BlendAvx2(dst, src, count, tint);
+    if (path != BlendPath::Scalar) done += BlendSse2(dst + done, src + done, count - done, tint);
+#else
+    (void)path;
+#endif
+    BlendScalar(dst + done, src + done, count - done, tint);
 }
 
 }  // namespace eng

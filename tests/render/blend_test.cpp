@@ -66,3 +66,31 @@ TEST(Blend, ClearLeavesOpaqueReplacesAndHalfMixes) {
     EXPECT_EQ(dst[2], 0xFF808080u);
     EXPECT_EQ(dst[3], 0xFF000000u);
 }
+
+TEST(Blend, EveryWidePathGivesTheScalarPixelsExactly) {
+    // Random rows, with runs of clear and opaque pixels so the shortcuts of the wide paths are
+    // taken as well, at lengths that leave every kind of tail.
+    uint32_t seed = 11;
+    auto next = [&] { return seed = seed * 1664525u + 1013904223u; };
+    if (!BlendPathRuns(BlendPath::Sse2)) GTEST_SKIP() << "no wide path on this processor";
+    for (BlendPath path : {BlendPath::Sse2, BlendPath::Avx2}) {
+        if (!BlendPathRuns(path)) continue;
+        for (uint32_t tint : {0xFFFFFFFFu, 0x80FFFFFFu, 0x80C87F3Fu, 0xFF5B8E7Du, 0x01FFFFFFu}) {
+            for (int n : {1, 7, 8, 9, 15, 16, 17, 31, 64, 203}) {
+                std::vector<uint32_t> src(n), dst(n);
+                for (int i = 0; i < n; ++i) {
+                    uint32_t kind = (i / 8 + next()) % 4;
+                    src[i] = next();
+                    if (kind == 0) src[i] &= 0x00FFFFFFu;
+                    if (kind == 1) src[i] |= 0xFF000000u;
+                    dst[i] = next();
+                }
+                std::vector<uint32_t> wide = dst, scalar = dst;
+                BlendRow(path, wide.data(), src.data(), n, tint);
+                BlendRow(BlendPath::Scalar, scalar.data(), src.data(), n, tint);
+                EXPECT_EQ(wide, scalar) << "path " << int(path) << " tint " << std::hex << tint
+                                        << std::dec << " n " << n;
+            }
+        }
+    }
+}
