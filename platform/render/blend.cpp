@@ -1,5 +1,7 @@
 #include "platform/render/blend.h"
 
+#include <cstring>
+
 #if defined(__x86_64__) || defined(__i386__)
 #define GATOLAR_BLEND_X86 1
 #include <immintrin.h>
@@ -54,14 +56,26 @@ inline __m128i Blend2(__m128i s, __m128i d, __m128i tint16, bool tinted) {
     return Div255x8(_mm_add_epi16(_mm_mullo_epi16(s, a), _mm_mullo_epi16(d, inv)));
 }
 
-// Four pixels at a time; returns how many it did (the rest is the scalar tail's).
-int BlendSse2(uint32_t* dst, const uint32_t* src, int count, uint32_t tint) {
+inline __m128i Blend4Sse2(__m128i s, __m128i d, __m128i tint16, bool tinted) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i lo = Blend2(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), tint16, tinted);
+    __m128i hi = Blend2(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), tint16, tinted);
+    return _mm_packus_epi16(lo, hi);
+}
+
+// Four pixels at a time. A pixel's result depends only on its own source and destination, so
+// the last four, worked out before the loop from the destination as it was, can be stored over
+// the loop's results at the end: a ragged tail costs one vector, not a scalar loop.
+void BlendSse2(uint32_t* dst, const uint32_t* src, int count, uint32_t tint) {
+    if (count < 4) return BlendScalar(dst, src, count, tint);
     bool tinted = tint != 0xFFFFFFFFu;
     const __m128i zero = _mm_setzero_si128();
     const __m128i tint16 = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(tint)), zero);
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
-    int i = 0;
-    for (; i + 4 <= count; i += 4) {
+    auto* lastAt = reinterpret_cast<__m128i*>(dst + count - 4);
+    __m128i last = Blend4Sse2(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + count - 4)),
+                              _mm_loadu_si128(lastAt), tint16, tinted);
+    for (int i = 0; i + 4 <= count; i += 4) {
         __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
         __m128i alphas = _mm_and_si128(s, alphaMask);
         // Clear pixels leave the destination as it is; opaque ones replace it when untinted.
@@ -71,11 +85,9 @@ int BlendSse2(uint32_t* dst, const uint32_t* src, int count, uint32_t tint) {
             continue;
         }
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-        __m128i lo = Blend2(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), tint16, tinted);
-        __m128i hi = Blend2(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), tint16, tinted);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(lo, hi));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Blend4Sse2(s, d, tint16, tinted));
     }
-    return i;
+    _mm_storeu_si128(lastAt, last);
 }
 
 // The same as Blend2 for four pixels in 256 bits (two in each 128-bit lane).
@@ -97,31 +109,52 @@ __attribute__((target("avx2"))) inline __m256i Blend4(__m256i s, __m256i d, __m2
     return Div255x16(_mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, inv)));
 }
 
-// Eight pixels at a time. The unpacks work within each 128-bit lane and the pack undoes them
-// the same way, so the pixels come back in their order.
-__attribute__((target("avx2"))) int BlendAvx2(uint32_t* dst, const uint32_t* src, int count,
-                                              uint32_t tint) {
+// Eight pixels. The unpacks work within each 128-bit lane and the pack undoes them the same
+// way, so the pixels come back in their order.
+__attribute__((target("avx2"))) inline __m256i Blend8(__m256i s, __m256i d, __m256i tint16,
+                                                      bool tinted) {
+    const __m256i zero = _mm256_setzero_si256();
+    __m256i lo =
+        Blend4(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), tint16, tinted);
+    __m256i hi =
+        Blend4(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), tint16, tinted);
+    return _mm256_packus_epi16(lo, hi);
+}
+
+// Eight pixels at a time, the tail as in BlendSse2; a row shorter than eight goes through a
+// copy on the stack, cheaper than a masked store on many processors.
+__attribute__((target("avx2"))) void BlendAvx2(uint32_t* dst, const uint32_t* src, int count,
+                                               uint32_t tint) {
     bool tinted = tint != 0xFFFFFFFFu;
     const __m256i zero = _mm256_setzero_si256();
     const __m256i tint16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(tint)), zero);
+    if (count < 8) {
+        alignas(32) uint32_t s[8] = {}, d[8] = {};
+        std::memcpy(s, src, size_t(count) * sizeof(uint32_t));
+        std::memcpy(d, dst, size_t(count) * sizeof(uint32_t));
+        __m256i out =
+            Blend8(_mm256_load_si256(reinterpret_cast<const __m256i*>(s)),
+                   _mm256_load_si256(reinterpret_cast<const __m256i*>(d)), tint16, tinted);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(d), out);
+        std::memcpy(dst, d, size_t(count) * sizeof(uint32_t));
+        return;
+    }
     const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    int i = 0;
-    for (; i + 8 <= count; i += 8) {
+    auto* lastAt = reinterpret_cast<__m256i*>(dst + count - 8);
+    __m256i last = Blend8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + count - 8)),
+                          _mm256_loadu_si256(lastAt), tint16, tinted);
+    for (int i = 0; i + 8 <= count; i += 8) {
         __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-        __m256i alphas = _mm256_and_si256(s, alphaMask);
         if (_mm256_testz_si256(s, alphaMask)) continue;
+        __m256i alphas = _mm256_and_si256(s, alphaMask);
         if (!tinted && _mm256_movemask_epi8(_mm256_cmpeq_epi32(alphas, alphaMask)) == -1) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), s);
             continue;
         }
         __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
-        __m256i lo =
-            Blend4(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), tint16, tinted);
-        __m256i hi =
-            Blend4(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), tint16, tinted);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), Blend8(s, d, tint16, tinted));
     }
-    return i;
+    _mm256_storeu_si256(lastAt, last);
 }
 #endif
 
@@ -150,15 +183,18 @@ void BlendRow(uint32_t* dst, const uint32_t* src, int count, uint32_t tint) {
 }
 
 void BlendRow(BlendPath path, uint32_t* dst, const uint32_t* src, int count, uint32_t tint) {
+    if (count <= 0) return;
     if (!BlendPathRuns(path)) path = WidestBlendPath();
-    int done = 0;
+    switch (path) {
 #if GATOLAR_BLEND_X86
-    if (path == BlendPath::Avx2) done = BlendAvx2(dst, src, count, tint);
-    if (path != BlendPath::Scalar) done += BlendSse2(dst + done, src + done, count - done, tint);
-#else
-    (void)path;
+        case BlendPath::Avx2:
+            return BlendAvx2(dst, src, count, tint);
+        case BlendPath::Sse2:
+            return BlendSse2(dst, src, count, tint);
 #endif
-    BlendScalar(dst + done, src + done, count - done, tint);
+        default:
+            return BlendScalar(dst, src, count, tint);
+    }
 }
 
 }  // namespace eng

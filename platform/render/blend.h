@@ -22,7 +22,8 @@ bool BlendPathRuns(BlendPath path);
 // tint is 0xAARRGGBB: each channel of the source is multiplied by it (white, 0xFFFFFFFF, keeps
 // the source as it is). The first form takes the widest path.
 void BlendRow(uint32_t* dst, const uint32_t* src, int count, uint32_t tint);
-// A path that does not run here falls back to the next narrower one.
+// A path that does not run here falls back to the next narrower one. dst and src must not
+// overlap.
 void BlendRow(BlendPath path, uint32_t* dst, const uint32_t* src, int count, uint32_t tint);
 
 }  // namespace eng

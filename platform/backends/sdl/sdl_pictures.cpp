@@ -138,6 +138,8 @@ SdlPictureCache::Picture SdlPictureCache::Rasterise(const Entry& e, std::string_
         if (p.pixels) {
             p.width = p.pixels->w;
             p.height = p.pixels->h;
+            p.runs = PixelRuns::Of(static_cast<const uint32_t*>(p.pixels->pixels), p.width,
+                                   p.height, p.pixels->pitch / 4);
         }
     } else if (surface) {
         p.texture = TextureOf(renderer_, surface);
@@ -175,7 +177,7 @@ const SdlPictureCache::Picture& SdlPictureCache::ForSize(std::string_view path,
         }
         Sized s;
         s.picture = Rasterise(e, file, width, height);
-        it = sized_.emplace(key_, s).first;
+        it = sized_.emplace(key_, std::move(s)).first;
     }
     it->second.lastFrame = frame_;
     const Picture& copy = it->second.picture;

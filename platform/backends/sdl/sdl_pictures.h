@@ -14,6 +14,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/render/pixel_runs.h"
+
 namespace eng {
 
 // The SVG text with its root drawn at width x height pixels: its width and height replaced, a
@@ -33,6 +35,7 @@ class SdlPictureCache {
         // For a software target, the copies at a drawn size are plain ARGB8888 pixels that the
         // renderer blends itself (and they have no texture).
         SDL_Surface* pixels = nullptr;
+        PixelRuns runs;  // of `pixels`
         int width = 0;
         int height = 0;
     };

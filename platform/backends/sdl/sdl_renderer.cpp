@@ -12,6 +12,7 @@
 #include "platform/backends/sdl/sdl_text.h"
 #include "platform/log.h"
 #include "platform/render/blend.h"
+#include "platform/render/pixel_runs.h"
 
 namespace eng {
 namespace {
@@ -39,6 +40,7 @@ std::vector<std::string> DefaultFontFolders() {
 struct SdlRenderer::Impl {
     Impl(SDL_Renderer* r, SdlRendererOptions o)
         : renderer(r),
+          referenceBlend(o.referenceBlend),
           pictures(r),
           texts(r, o.fontFolders.empty() ? DefaultFontFolders() : o.fontFolders, o.textKeepFrames) {
     }
@@ -52,10 +54,11 @@ struct SdlRenderer::Impl {
     void DrawText(const DrawCommand& c, const CanvasFit& fit);
     void DrawPanel(const DrawCommand& c, const CanvasFit& fit);
     void RoundedRect(const SDL_Rect& r, int radius, int thickness, const Color& color);
-    void Blit(SDL_Surface& pixels, const SDL_Rect& dst, const Color& tint);
+    void Blit(const SdlPictureCache::Picture& p, const SDL_Rect& dst, const Color& tint);
     void SetClip(const SDL_Rect& clip);
 
     SDL_Renderer* renderer;
+    bool referenceBlend;
     SdlPictureCache pictures;
     std::map<std::pair<int, int>, SDL_Texture*> corners;
     SdlTextCache texts;
@@ -82,7 +85,7 @@ void SdlRenderer::Impl::DrawPicture(const DrawCommand& c, const CanvasFit& fit) 
     if (p->pixels && !flip) {
         if (c.fillAmount < 1.0f)
             dst.w = std::max(1, static_cast<int>(std::lround(dst.w * c.fillAmount)));
-        Blit(*p->pixels, dst, c.color);
+        Blit(*p, dst, c.color);
         return;
     }
     if (!p->texture) p = &own;
@@ -101,22 +104,19 @@ void SdlRenderer::Impl::DrawPicture(const DrawCommand& c, const CanvasFit& fit) 
 
 // Pixels of the same size as their place, blended straight into the software target: the
 // commands queued before are drawn first so that the order holds.
-void SdlRenderer::Impl::Blit(SDL_Surface& pixels, const SDL_Rect& dst, const Color& tint) {
+void SdlRenderer::Impl::Blit(const SdlPictureCache::Picture& p, const SDL_Rect& dst,
+                             const Color& tint) {
     SDL_Rect area = Intersect(dst, currentClip);
-    area = Intersect(area, {0, 0, direct->w, direct->h});
     if (area.w <= 0 || area.h <= 0) return;
     SDL_RenderFlush(renderer);
     uint32_t t = uint32_t(Byte(tint.a)) << 24 | uint32_t(Byte(tint.r)) << 16 |
                  uint32_t(Byte(tint.g)) << 8 | Byte(tint.b);
-    auto* out = static_cast<uint8_t*>(direct->pixels);
-    const auto* in = static_cast<const uint8_t*>(pixels.pixels);
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(out + size_t(y) * direct->pitch) + area.x;
-        const auto* from =
-            reinterpret_cast<const uint32_t*>(in + size_t(y - dst.y) * pixels.pitch) +
-            (area.x - dst.x);
-        BlendRow(row, from, area.w, t);
-    }
+    PixelTarget out{static_cast<uint32_t*>(direct->pixels), direct->w, direct->h,
+                    direct->pitch / 4};
+    PixelSource in{static_cast<const uint32_t*>(p.pixels->pixels), p.pixels->w, p.pixels->h,
+                   p.pixels->pitch / 4, referenceBlend ? nullptr : &p.runs};
+    BlendPicture(out, in, dst.x, dst.y, {area.x, area.y, area.w, area.h}, t,
+                 referenceBlend ? BlendPath::Scalar : WidestBlendPath());
 }
 
 void SdlRenderer::Impl::DrawText(const DrawCommand& c, const CanvasFit& fit) {

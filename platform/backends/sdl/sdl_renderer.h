@@ -22,6 +22,9 @@ struct SdlRendererOptions {
     std::vector<std::string> fontFolders;
     // A text texture not drawn for this many frames is dropped (timers change every second).
     int textKeepFrames = 300;
+    // Software targets: every pixel of a picture through the scalar blend, nothing skipped or
+    // copied. Slow; the pixels the fast paths must give, for tests to compare against.
+    bool referenceBlend = false;
 };
 
 class SdlRenderer : public Renderer {

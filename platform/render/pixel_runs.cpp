@@ -1,0 +1,98 @@
+#include "platform/render/pixel_runs.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace eng {
+namespace {
+
+enum class Kind : uint8_t { Clear, Opaque, Mixed };
+
+struct Piece {
+    int start;
+    int end;
+    Kind kind;
+};
+
+Kind KindOf(uint32_t pixel) {
+    uint32_t a = pixel >> 24;
+    return a == 0 ? Kind::Clear : a == 255 ? Kind::Opaque : Kind::Mixed;
+}
+
+// Neighbouring pieces of one kind become one.
+void Merge(std::vector<Piece>& pieces) {
+    size_t out = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (out > 0 && pieces[out - 1].kind == pieces[i].kind)
+            pieces[out - 1].end = pieces[i].end;
+        else
+            pieces[out++] = pieces[i];
+    }
+    pieces.resize(out);
+}
+
+}  // namespace
+
+PixelRuns PixelRuns::Of(const uint32_t* pixels, int width, int height, int pitch) {
+    PixelRuns r;
+    r.rowStart_.reserve(size_t(std::max(height, 0)) + 1);
+    r.rowStart_.push_back(0);
+    std::vector<Piece> pieces;
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* row = pixels + size_t(y) * pitch;
+        pieces.clear();
+        for (int x = 0; x < width;) {
+            Kind k = KindOf(row[x]);
+            int start = x;
+            while (x < width && KindOf(row[x]) == k) ++x;
+            pieces.push_back({start, x, k});
+        }
+        // Short opaque stretches are blended, which gives the same pixels; then short clear
+        // gaps between two drawn pieces are blended through as well.
+        for (Piece& p : pieces)
+            if (p.kind == Kind::Opaque && p.end - p.start < kShortest) p.kind = Kind::Mixed;
+        Merge(pieces);
+        for (size_t i = 1; i + 1 < pieces.size(); ++i)
+            if (pieces[i].kind == Kind::Clear && pieces[i].end - pieces[i].start < kShortest)
+                pieces[i].kind = Kind::Mixed;
+        Merge(pieces);
+        for (const Piece& p : pieces)
+            if (p.kind != Kind::Clear)
+                r.runs_.push_back({p.start, p.end - p.start, p.kind == Kind::Opaque});
+        r.rowStart_.push_back(static_cast<uint32_t>(r.runs_.size()));
+    }
+    r.runs_.shrink_to_fit();
+    return r;
+}
+
+void BlendPicture(const PixelTarget& dst, const PixelSource& src, int x, int y,
+                  const PixelRect& clip, uint32_t tint, BlendPath path) {
+    int x0 = std::max({x, clip.x, 0});
+    int y0 = std::max({y, clip.y, 0});
+    int x1 = std::min({x + src.width, clip.x + clip.w, dst.width});
+    int y1 = std::min({y + src.height, clip.y + clip.h, dst.height});
+    if (x0 >= x1 || y0 >= y1) return;
+    // In the source's columns.
+    int from = x0 - x, to = x1 - x;
+    bool copyOpaque = tint == 0xFFFFFFFFu;
+    bool useRuns = src.runs && src.runs->height() == src.height;
+    for (int ty = y0; ty < y1; ++ty) {
+        uint32_t* out = dst.pixels + size_t(ty) * dst.pitch + x;
+        const uint32_t* in = src.pixels + size_t(ty - y) * src.pitch;
+        if (!useRuns) {
+            BlendRow(path, out + from, in + from, to - from, tint);
+            continue;
+        }
+        for (const PixelRuns::Run& run : src.runs->Row(ty - y)) {
+            if (run.start >= to) break;
+            int a = std::max(run.start, from), b = std::min(run.start + run.length, to);
+            if (a >= b) continue;
+            if (run.opaque && copyOpaque)
+                std::memcpy(out + a, in + a, size_t(b - a) * sizeof(uint32_t));
+            else
+                BlendRow(path, out + a, in + a, b - a, tint);
+        }
+    }
+}
+
+}  // namespace eng
