@@ -34,7 +34,9 @@ class PixelRuns {
     std::span<const Run> Row(int y) const {
         return {runs_.data() + rowStart_[y], runs_.data() + rowStart_[y + 1]};
     }
-    size_t Bytes() const { return runs_.size() * sizeof(Run) + rowStart_.size() * sizeof(uint32_t); }
+    size_t Bytes() const {
+        return runs_.size() * sizeof(Run) + rowStart_.size() * sizeof(uint32_t);
+    }
 
   private:
     std::vector<Run> runs_;
@@ -52,7 +54,7 @@ struct PixelSource {
     const uint32_t* pixels = nullptr;
     int width = 0;
     int height = 0;
-    int pitch = 0;                     // in pixels
+    int pitch = 0;                    // in pixels
     const PixelRuns* runs = nullptr;  // nullptr: every pixel is blended
 };
 

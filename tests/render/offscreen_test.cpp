@@ -30,6 +30,27 @@ std::string WhiteSquareSvg() {
     return file;
 }
 
+// Shapes with soft edges, an opaque inside, half-clear fills and a fading gradient.
+std::string SoftShapesSvg() {
+    static const std::string file = [] {
+        auto dir = std::filesystem::temp_directory_path() / "gatolar_render_test";
+        std::filesystem::create_directories(dir);
+        std::string path = (dir / "soft_shapes.svg").string();
+        std::ofstream(path)
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+               "<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#5B8E7D\"/>"
+               "<stop offset=\"1\" stop-color=\"#5B8E7D\" stop-opacity=\"0\"/>"
+               "</linearGradient></defs>"
+               "<circle cx=\"45\" cy=\"45\" r=\"38\" fill=\"#F4A259\" stroke=\"#3D2C29\" "
+               "stroke-width=\"6\"/>"
+               "<rect x=\"50\" y=\"50\" width=\"45\" height=\"45\" fill=\"#D1495B\" "
+               "fill-opacity=\"0.5\"/>"
+               "<rect x=\"5\" y=\"85\" width=\"90\" height=\"12\" fill=\"url(#g)\"/></svg>";
+        return path;
+    }();
+    return file;
+}
+
 SdlRendererOptions Fonts() {
     return {{"/usr/share/fonts/truetype/dejavu"}, 300};
 }
@@ -210,4 +231,52 @@ TEST(SvgAtSize, SetsTheSizeAndKeepsOrMakesTheViewBox) {
               "preserveAspectRatio=\"none\"/>");
     EXPECT_FALSE(SvgAtSize("<svg><g/></svg>", 10, 10));
     EXPECT_FALSE(SvgAtSize("not a picture", 10, 10));
+}
+
+TEST(Offscreen, FastPicturePathGivesTheReferencePixelsForTintedHalfClearPictures) {
+    SdlRendererOptions reference = Fonts();
+    reference.referenceBlend = true;
+    auto fast = MakeOffscreenRenderer(360, 640, Fonts());
+    auto slow = MakeOffscreenRenderer(360, 640, reference);
+    ASSERT_TRUE(fast && slow);
+    std::string file = SoftShapesSvg();
+    auto picture = [&](Rect r, Color tint) {
+        DrawCommand c = Picture(r, tint);
+        c.picturePath = "Test/SoftShapes";
+        c.pictureFile = file;
+        return c;
+    };
+    // Over stripes of colour, so that every blend has a different destination; at sizes odd and
+    // even, cut by a clip rectangle and by a fill amount, and over the canvas's edge.
+    std::vector<DrawCommand> frame;
+    for (int i = 0; i < 8; ++i)
+        frame.push_back(Panel({{i * 90.0f, 0}, {i * 90.0f + 90, 1280}},
+                              Color::FromBytes(30 * i, 255 - 25 * i, 90 + 20 * i)));
+    for (Color tint : {Color::White(), Color{1, 1, 1, 0.5f}, Color::FromBytes(200, 40, 60, 128),
+                       Color::FromBytes(91, 142, 125)}) {
+        frame.push_back(picture({{40, 40}, {440, 440}}, tint));
+        frame.push_back(picture({{300, 500}, {517, 717}}, tint));
+        DrawCommand clipped = picture({{100, 800}, {402, 1102}}, tint);
+        clipped.clip = {{150, 850}, {333, 1000}};
+        frame.push_back(clipped);
+        DrawCommand bar = picture({{420, 100}, {700, 380}}, tint);
+        bar.fillAmount = 0.6f;
+        frame.push_back(bar);
+        frame.push_back(picture({{560, 1100}, {860, 1400}}, tint));
+        // The first frame makes the copies at these sizes; the second draws from them.
+        for (int round = 0; round < 2; ++round) {
+            fast->Draw(frame);
+            slow->Draw(frame);
+        }
+        int differing = 0;
+        for (int y = 0; y < 640; ++y)
+            for (int x = 0; x < 360; ++x)
+                if (!(fast->PixelAt(x, y) == slow->PixelAt(x, y))) ++differing;
+        EXPECT_EQ(differing, 0) << "tint alpha " << tint.a;
+        frame.resize(8);
+    }
+    // The picture was drawn at all: its tinted orange is there.
+    frame.push_back(picture({{40, 40}, {440, 440}}, Color::White()));
+    fast->Draw(frame);
+    EXPECT_TRUE(Near(At(*fast, 45 * 4 + 40, 440 - 45 * 4), Rgba{0xF4, 0xA2, 0x59, 255}, 6));
 }

@@ -61,12 +61,15 @@ TEST(PixelRuns, SkipsClearCopiesLongOpaqueAndBlendsTheRestWithShortGaps) {
         {"edge, inside, short gap, edge",
          Row(100, {{10, 13, kHalf}, {13, 60, kOpaque}, {65, 70, kHalf}}),
          {{10, 3, false}, {13, 47, true}, {60, 10, false}}},
-        {"a long gap is skipped", Row(80, {{0, 2, kHalf}, {40, 42, kHalf}}),
+        {"a long gap is skipped",
+         Row(80, {{0, 2, kHalf}, {40, 42, kHalf}}),
          {{0, 2, false}, {40, 2, false}}},
         {"a short opaque stretch is blended",
-         Row(30, {{0, 2, kHalf}, {2, 7, kOpaque}, {7, 9, kHalf}}), {{0, 9, false}}},
+         Row(30, {{0, 2, kHalf}, {2, 7, kOpaque}, {7, 9, kHalf}}),
+         {{0, 9, false}}},
         {"clear at the ends stays out even when short",
-         Row(20, {{3, 17, kHalf}}), {{3, 14, false}}},
+         Row(20, {{3, 17, kHalf}}),
+         {{3, 14, false}}},
     };
     for (const Case& c : cases) EXPECT_EQ(RunsOf(c.row), c.runs) << c.what;
 
@@ -106,13 +109,15 @@ TEST(PixelRuns, PicturesDrawnThroughRunsGiveThePixelsOfBlendingEveryOne) {
             std::vector<uint32_t> expected = background;
             BlendPicture({expected.data(), tw, th, tw}, plain, p.x, p.y, p.clip, tint,
                          BlendPath::Scalar);
-            EXPECT_NE(expected, background);
+            ASSERT_NE(expected, background);
             for (BlendPath path : {BlendPath::Scalar, BlendPath::Sse2, BlendPath::Avx2}) {
                 if (!BlendPathRuns(path)) continue;
                 std::vector<uint32_t> got = background;
                 BlendPicture({got.data(), tw, th, tw}, fast, p.x, p.y, p.clip, tint, path);
-                EXPECT_EQ(got, expected) << "tint " << std::hex << tint << std::dec << " at "
-                                         << p.x << "," << p.y << " path " << int(path);
+                size_t differing = 0;
+                for (size_t i = 0; i < got.size(); ++i) differing += got[i] != expected[i];
+                EXPECT_EQ(differing, 0u) << "tint " << std::hex << tint << std::dec << " at " << p.x
+                                         << "," << p.y << " path " << int(path);
             }
         }
     }
