@@ -14,9 +14,26 @@ struct Piece {
     Kind kind;
 };
 
+constexpr uint32_t kAlpha = 0xFF000000u;
+
 Kind KindOf(uint32_t pixel) {
-    uint32_t a = pixel >> 24;
-    return a == 0 ? Kind::Clear : a == 255 ? Kind::Opaque : Kind::Mixed;
+    uint32_t a = pixel & kAlpha;
+    return a == 0 ? Kind::Clear : a == kAlpha ? Kind::Opaque : Kind::Mixed;
+}
+
+// The end of the stretch from x whose alpha is all `alpha` (0 or kAlpha): four pixels a step
+// through the long clear backgrounds and opaque insides, then one by one.
+int EndOfStretch(const uint32_t* row, int x, int width, uint32_t alpha) {
+    constexpr uint64_t kTwo = 0xFF000000FF000000ull;
+    const uint64_t want = alpha ? kTwo : 0;
+    for (; x + 4 <= width; x += 4) {
+        uint64_t a, b;
+        std::memcpy(&a, row + x, sizeof a);
+        std::memcpy(&b, row + x + 2, sizeof b);
+        if (((a & kTwo) ^ want) | ((b & kTwo) ^ want)) break;
+    }
+    while (x < width && (row[x] & kAlpha) == alpha) ++x;
+    return x;
 }
 
 // Neighbouring pieces of one kind become one.
@@ -44,7 +61,11 @@ PixelRuns PixelRuns::Of(const uint32_t* pixels, int width, int height, int pitch
         for (int x = 0; x < width;) {
             Kind k = KindOf(row[x]);
             int start = x;
-            while (x < width && KindOf(row[x]) == k) ++x;
+            if (k == Kind::Mixed)
+                while (++x < width && KindOf(row[x]) == Kind::Mixed) {
+                }
+            else
+                x = EndOfStretch(row, x, width, k == Kind::Opaque ? kAlpha : 0);
             pieces.push_back({start, x, k});
         }
         // Short opaque stretches are blended, which gives the same pixels; then short clear
