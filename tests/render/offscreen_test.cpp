@@ -280,3 +280,30 @@ TEST(Offscreen, FastPicturePathGivesTheReferencePixelsForTintedHalfClearPictures
     fast->Draw(frame);
     EXPECT_TRUE(Near(At(*fast, 45 * 4 + 40, 440 - 45 * 4), Rgba{0xF4, 0xA2, 0x59, 255}, 6));
 }
+
+TEST(Offscreen, TextsThatChangeInEveryFrameAreDroppedOnceTheirMemoryRunsOver) {
+    auto frame = [](int i) {
+        DrawCommand steady;
+        steady.kind = DrawKind::Text;
+        steady.rect = {{60, 600}, {660, 700}};
+        steady.text = "Loja";
+        steady.font = "DejaVuSans";
+        static std::string counter;
+        counter = std::to_string(1000 + i);
+        DrawCommand running = steady;
+        running.rect = {{60, 800}, {660, 900}};
+        running.text = counter;
+        return std::vector<DrawCommand>{steady, running};
+    };
+    // The steady text and the counter's latest value stay whatever the budget; the values before
+    // stay only while they fit in it.
+    for (auto [budget, kept] : {std::pair<size_t, size_t>{1, 2}, {size_t(64) << 20, 21}}) {
+        SdlRendererOptions o = Fonts();
+        o.textKeepBytes = budget;
+        auto r = MakeOffscreenRenderer(720, 1280, o);
+        ASSERT_TRUE(r);
+        for (int i = 0; i < 20; ++i) r->Draw(frame(i));
+        EXPECT_EQ(r->GetStats().texts, kept) << budget;
+        EXPECT_GT(r->GetStats().textBytes, 0u);
+    }
+}

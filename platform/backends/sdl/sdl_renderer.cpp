@@ -42,8 +42,8 @@ struct SdlRenderer::Impl {
         : renderer(r),
           referenceBlend(o.referenceBlend),
           pictures(r),
-          texts(r, o.fontFolders.empty() ? DefaultFontFolders() : o.fontFolders, o.textKeepFrames) {
-    }
+          texts(r, o.fontFolders.empty() ? DefaultFontFolders() : o.fontFolders, o.textKeepFrames,
+                o.textKeepBytes) {}
     ~Impl() {
         for (auto& [key, t] : corners)
             if (t) SDL_DestroyTexture(t);
@@ -54,7 +54,7 @@ struct SdlRenderer::Impl {
     void DrawText(const DrawCommand& c, const CanvasFit& fit);
     void DrawPanel(const DrawCommand& c, const CanvasFit& fit);
     void RoundedRect(const SDL_Rect& r, int radius, int thickness, const Color& color);
-    void Blit(const SdlPictureCache::Picture& p, const SDL_Rect& dst, const Color& tint);
+    void Blit(SDL_Surface& pixels, const PixelRuns& runs, const SDL_Rect& dst, const Color& tint);
     void SetClip(const SDL_Rect& clip);
 
     SDL_Renderer* renderer;
@@ -85,7 +85,7 @@ void SdlRenderer::Impl::DrawPicture(const DrawCommand& c, const CanvasFit& fit) 
     if (p->pixels && !flip) {
         if (c.fillAmount < 1.0f)
             dst.w = std::max(1, static_cast<int>(std::lround(dst.w * c.fillAmount)));
-        Blit(*p, dst, c.color);
+        Blit(*p->pixels, p->runs, dst, c.color);
         return;
     }
     if (!p->texture) p = &own;
@@ -104,7 +104,7 @@ void SdlRenderer::Impl::DrawPicture(const DrawCommand& c, const CanvasFit& fit) 
 
 // Pixels of the same size as their place, blended straight into the software target: the
 // commands queued before are drawn first so that the order holds.
-void SdlRenderer::Impl::Blit(const SdlPictureCache::Picture& p, const SDL_Rect& dst,
+void SdlRenderer::Impl::Blit(SDL_Surface& pixels, const PixelRuns& runs, const SDL_Rect& dst,
                              const Color& tint) {
     SDL_Rect area = Intersect(dst, currentClip);
     if (area.w <= 0 || area.h <= 0) return;
@@ -113,8 +113,8 @@ void SdlRenderer::Impl::Blit(const SdlPictureCache::Picture& p, const SDL_Rect& 
                  uint32_t(Byte(tint.g)) << 8 | Byte(tint.b);
     PixelTarget out{static_cast<uint32_t*>(direct->pixels), direct->w, direct->h,
                     direct->pitch / 4};
-    PixelSource in{static_cast<const uint32_t*>(p.pixels->pixels), p.pixels->w, p.pixels->h,
-                   p.pixels->pitch / 4, referenceBlend ? nullptr : &p.runs};
+    PixelSource in{static_cast<const uint32_t*>(pixels.pixels), pixels.w, pixels.h,
+                   pixels.pitch / 4, referenceBlend ? nullptr : &runs};
     BlendPicture(out, in, dst.x, dst.y, {area.x, area.y, area.w, area.h}, t,
                  referenceBlend ? BlendPath::Scalar : WidestBlendPath());
 }
@@ -123,7 +123,7 @@ void SdlRenderer::Impl::DrawText(const DrawCommand& c, const CanvasFit& fit) {
     PixelRect box = fit.ToPixels(c.rect);
     if (box.w <= 0 || box.h <= 0) return;
     const SdlTextCache::Block& b = texts.Get(c, box, fit.scale * c.scale);
-    if (!b.texture) return;
+    if (!b.texture && !b.pixels) return;
     int x = box.x, y = box.y;
     switch (c.alignment) {
         case TextAlign::TopLeft:
@@ -152,6 +152,11 @@ void SdlRenderer::Impl::DrawText(const DrawCommand& c, const CanvasFit& fit) {
             y += (box.h - b.height) / 2;
     }
     SDL_Rect dst{x, y, b.width, b.height};
+    if (b.pixels) {
+        // The ink is in the pixels already; the tint only fades them.
+        Blit(*b.pixels, b.runs, dst, {1, 1, 1, c.color.a});
+        return;
+    }
     SDL_SetTextureAlphaMod(b.texture, Byte(c.color.a));
     SDL_RenderCopy(renderer, b.texture, nullptr, &dst);
 }
@@ -308,6 +313,7 @@ void SdlRenderer::Draw(const std::vector<DrawCommand>& commands) {
 void SdlRenderer::DrawPicturesInto(SDL_Surface* surface) {
     impl_->direct = surface;
     impl_->pictures.SetSoftwareCopies(surface != nullptr);
+    impl_->texts.SetSoftwareCopies(surface != nullptr);
 }
 
 void SdlRenderer::Present() {

@@ -22,6 +22,9 @@ struct SdlRendererOptions {
     std::vector<std::string> fontFolders;
     // A text texture not drawn for this many frames is dropped (timers change every second).
     int textKeepFrames = 300;
+    // Texts not drawn in the last frame are dropped sooner, oldest first, while all texts take
+    // more than this many bytes.
+    size_t textKeepBytes = 16u << 20;
     // Software targets: every pixel of a picture through the scalar blend, nothing skipped or
     // copied. Slow; the pixels the fast paths must give, for tests to compare against.
     bool referenceBlend = false;
@@ -48,8 +51,9 @@ class SdlRenderer : public Renderer {
   protected:
     // Frees every texture and font, then the target if owned; safe to call twice.
     void Shutdown();
-    // For a software renderer on `surface`: pictures at their drawn size are blended into the
-    // surface by our own rows (render/blend.h), several times faster than SDL's copy.
+    // For a software renderer on `surface`: pictures at their drawn size and texts are blended
+    // into the surface by our own rows (render/pixel_runs.h), several times faster than SDL's
+    // copy.
     void DrawPicturesInto(SDL_Surface* surface);
 
   private:

@@ -107,12 +107,23 @@ TTF_Font* SdlFonts::Open(const std::string& file, int pixelSize) {
 }
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::vector<std::string> fontFolders,
-                           int keepFrames)
-    : renderer_(renderer), fonts_(std::move(fontFolders)), keepFrames_(keepFrames) {}
+                           int keepFrames, size_t keepBytes)
+    : renderer_(renderer),
+      fonts_(std::move(fontFolders)),
+      keepFrames_(keepFrames),
+      keepBytes_(keepBytes) {}
 
 SdlTextCache::~SdlTextCache() {
-    for (auto& [key, block] : blocks_)
-        if (block.texture) SDL_DestroyTexture(block.texture);
+    while (!used_.empty()) Drop(std::prev(used_.end()));
+}
+
+void SdlTextCache::Drop(std::list<Entry>::iterator it) {
+    Block& b = it->block;
+    if (b.texture) SDL_DestroyTexture(b.texture);
+    if (b.pixels) SDL_FreeSurface(b.pixels);
+    bytes_ -= it->bytes;
+    index_.erase(it->key);
+    used_.erase(it);
 }
 
 const SdlTextCache::Block& SdlTextCache::Get(const DrawCommand& c, const PixelRect& box,
@@ -128,10 +139,19 @@ const SdlTextCache::Block& SdlTextCache::Get(const DrawCommand& c, const PixelRe
             std::to_string(Byte(c.color.b)) + '/' + std::to_string(box.w) + 'x' +
             std::to_string(box.h) + '/' + std::to_string(c.wrap) + std::to_string(c.shrinkToFit) +
             std::to_string(HorizontalOf(c.alignment));
-    auto it = blocks_.find(key_);
-    if (it == blocks_.end()) it = blocks_.emplace(key_, Make(c, box, pixelsPerUnit)).first;
-    it->second.lastFrame = frame_;
-    return it->second;
+    auto found = index_.find(key_);
+    if (found != index_.end()) {
+        used_.splice(used_.begin(), used_, found->second);
+    } else {
+        Entry e{key_, Make(c, box, pixelsPerUnit)};
+        e.bytes = size_t(e.block.width) * e.block.height * 4 + e.block.runs.Bytes();
+        bytes_ += e.bytes;
+        used_.push_front(std::move(e));
+        index_.emplace(used_.front().key, used_.begin());
+    }
+    Block& b = used_.front().block;
+    b.lastFrame = frame_;
+    return b;
 }
 
 SdlTextCache::Block SdlTextCache::Make(const DrawCommand& c, const PixelRect& box,
@@ -174,13 +194,21 @@ SdlTextCache::Block SdlTextCache::Make(const DrawCommand& c, const PixelRect& bo
                             rendered[i]->w, rendered[i]->h};
                 SDL_BlitSurface(rendered[i], nullptr, sheet, &at);
             }
-            block.texture = SDL_CreateTextureFromSurface(renderer_, sheet);
-            if (block.texture) {
-                SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
+            if (softwareCopies_) {
+                block.pixels = sheet;
+                block.runs = PixelRuns::Of(static_cast<const uint32_t*>(sheet->pixels), width,
+                                           height, sheet->pitch / 4);
                 block.width = width;
                 block.height = height;
+            } else {
+                block.texture = SDL_CreateTextureFromSurface(renderer_, sheet);
+                if (block.texture) {
+                    SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
+                    block.width = width;
+                    block.height = height;
+                }
+                SDL_FreeSurface(sheet);
             }
-            SDL_FreeSurface(sheet);
         }
     }
     for (SDL_Surface* s : rendered)
@@ -190,20 +218,16 @@ SdlTextCache::Block SdlTextCache::Make(const DrawCommand& c, const PixelRect& bo
 
 void SdlTextCache::EndFrame() {
     ++frame_;
-    for (auto it = blocks_.begin(); it != blocks_.end();) {
-        if (frame_ - it->second.lastFrame > keepFrames_) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-            it = blocks_.erase(it);
-        } else {
-            ++it;
-        }
+    // A text that changes in every frame (a counter running up) would otherwise keep a block
+    // for each of its values until keepFrames had gone by.
+    while (!used_.empty()) {
+        auto oldest = std::prev(used_.end());
+        int64_t idle = frame_ - oldest->block.lastFrame;
+        if (idle > keepFrames_ || (idle > 1 && bytes_ > keepBytes_))
+            Drop(oldest);
+        else
+            break;
     }
-}
-
-size_t SdlTextCache::Bytes() const {
-    size_t bytes = 0;
-    for (const auto& [key, block] : blocks_) bytes += size_t(block.width) * block.height * 4;
-    return bytes;
 }
 
 }  // namespace eng
