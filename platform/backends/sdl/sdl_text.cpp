@@ -142,9 +142,17 @@ const SdlTextCache::Block& SdlTextCache::Get(const DrawCommand& c, const PixelRe
     auto found = index_.find(key_);
     if (found != index_.end()) {
         used_.splice(used_.begin(), used_, found->second);
+        Entry& e = used_.front();
+        // Runs pay off for a text that stays; one that changes in every frame is blended whole.
+        if (e.block.pixels && e.block.runs.height() == 0 && e.block.lastFrame < frame_) {
+            e.block.runs = PixelRuns::Of(static_cast<const uint32_t*>(e.block.pixels->pixels),
+                                         e.block.width, e.block.height, e.block.pixels->pitch / 4);
+            e.bytes += e.block.runs.Bytes();
+            bytes_ += e.block.runs.Bytes();
+        }
     } else {
         Entry e{key_, Make(c, box, pixelsPerUnit)};
-        e.bytes = size_t(e.block.width) * e.block.height * 4 + e.block.runs.Bytes();
+        e.bytes = size_t(e.block.width) * e.block.height * 4;
         bytes_ += e.bytes;
         used_.push_front(std::move(e));
         index_.emplace(used_.front().key, used_.begin());
@@ -196,8 +204,6 @@ SdlTextCache::Block SdlTextCache::Make(const DrawCommand& c, const PixelRect& bo
             }
             if (softwareCopies_) {
                 block.pixels = sheet;
-                block.runs = PixelRuns::Of(static_cast<const uint32_t*>(sheet->pixels), width,
-                                           height, sheet->pitch / 4);
                 block.width = width;
                 block.height = height;
             } else {

@@ -50,7 +50,7 @@ class SdlTextCache {
         SDL_Texture* texture = nullptr;  // nullptr: nothing to draw (unless `pixels`)
         // For a software target, plain ARGB8888 pixels that the renderer blends itself.
         SDL_Surface* pixels = nullptr;
-        PixelRuns runs;  // of `pixels`
+        PixelRuns runs;  // of `pixels`, once it has been drawn in two frames
         int width = 0;
         int height = 0;
         int64_t lastFrame = 0;
