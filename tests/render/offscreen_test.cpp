@@ -134,10 +134,28 @@ TEST(Offscreen, LetterboxesAWideTargetAndHidesWhatLiesOutsideTheCanvas) {
     EXPECT_TRUE(Near(r->PixelAt(224, 500), {255, 255, 255, 255}));
     EXPECT_TRUE(Near(r->PixelAt(776, 500), {255, 255, 255, 255}));
 
-    // Reference (0, 0) is the canvas's bottom-left corner.
+    // Reference (0, 0) is the canvas's bottom-left corner; the canvas outside the small panel
+    // is the background again after a frame that covered it all.
     r->Draw({Panel({{0, 0}, {72, 128}}, Color::FromBytes(255, 0, 0))});
     EXPECT_TRUE(Near(r->PixelAt(222, 995), {255, 0, 0, 255}));
     EXPECT_TRUE(Near(r->PixelAt(222, 5), kLetterbox));
+    EXPECT_TRUE(Near(r->PixelAt(500, 500), kLetterbox));
+
+    // A tall target: bars above and below a background that covers the canvas.
+    auto tall = MakeOffscreenRenderer(360, 1000, Fonts());
+    ASSERT_TRUE(tall);
+    tall->Draw({Panel({{0, 0}, {720, 1280}}, Color::FromBytes(0, 0, 255))});
+    // The canvas is 360 x 640 from y = 180.
+    for (auto [y, colour] :
+         {std::pair{5, kLetterbox}, std::pair{175, kLetterbox},
+          std::pair{185, Rgba{0, 0, 255, 255}}, std::pair{815, Rgba{0, 0, 255, 255}},
+          std::pair{825, kLetterbox}, std::pair{995, kLetterbox}})
+        EXPECT_TRUE(Near(tall->PixelAt(180, y), colour)) << y;
+    // A background with rounded corners leaves the letterbox colour in its corners.
+    Color sheet = Color::FromBytes(255, 246, 229);
+    tall->Draw({Panel({{0, 0}, {720, 1280}}, sheet, 64)});
+    EXPECT_TRUE(Near(tall->PixelAt(1, 181), kLetterbox));
+    EXPECT_TRUE(Near(tall->PixelAt(180, 500), {255, 246, 229, 255}));
 }
 
 TEST(Offscreen, ClipRectangleAndRoundedCorners) {

@@ -35,6 +35,20 @@ std::vector<std::string> DefaultFontFolders() {
     return {Assets::Root() + "/Fonts", "/usr/share/fonts/truetype/dejavu"};
 }
 
+// Whether `c` paints every pixel of the canvas opaquely: a plain panel (square corners, no
+// alpha) over all of it, clipped by nothing smaller.
+bool CoversCanvas(const DrawCommand& c, const CanvasFit& fit, const SDL_Rect& canvas) {
+    if (c.kind != DrawKind::Panel || Byte(c.color.a) != 255) return false;
+    if (std::lround(c.cornerRadius * fit.scale * c.scale) > 0) return false;
+    auto contains = [&](const SDL_Rect& r) {
+        return r.x <= canvas.x && r.y <= canvas.y && r.x + r.w >= canvas.x + canvas.w &&
+               r.y + r.h >= canvas.y + canvas.h;
+    };
+    if ((c.clip.min.x > -1e29f || c.clip.max.x < 1e29f) && !contains(ToSdl(fit.ToPixels(c.clip))))
+        return false;
+    return contains(ToSdl(fit.ToPixels(c.rect)));
+}
+
 }  // namespace
 
 struct SdlRenderer::Impl {
@@ -283,11 +297,23 @@ void SdlRenderer::Draw(const std::vector<DrawCommand>& commands) {
     impl_->currentClip = {0, 0, -1, -1};
     SDL_SetRenderDrawColor(target_, Byte(kLetterboxColor.r), Byte(kLetterboxColor.g),
                            Byte(kLetterboxColor.b), 255);
-    SDL_RenderClear(target_);
-
     // Nothing is drawn over the letterbox: what lies outside the canvas (the rest of a wide
     // scenery) stays hidden as on a phone's screen.
     SDL_Rect canvas = ToSdl(fit.Canvas());
+    if (!commands.empty() && CoversCanvas(commands.front(), fit, canvas)) {
+        // A screen's opaque background: only the bars around the canvas need the letterbox
+        // colour, which spares a whole target's worth of writes on a software target.
+        SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
+        int right = canvas.x + canvas.w, bottom = canvas.y + canvas.h;
+        const SDL_Rect bars[4] = {{0, 0, w, canvas.y},
+                                  {0, bottom, w, h - bottom},
+                                  {0, canvas.y, canvas.x, canvas.h},
+                                  {right, canvas.y, w - right, canvas.h}};
+        for (const SDL_Rect& bar : bars)
+            if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(target_, &bar);
+    } else {
+        SDL_RenderClear(target_);
+    }
     for (const DrawCommand& c : commands) {
         SDL_Rect clip = canvas;
         if (c.clip.min.x > -1e29f || c.clip.max.x < 1e29f)
