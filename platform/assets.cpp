@@ -85,6 +85,12 @@ Sprite Sprite::Make(std::string path, std::string file, int width, int height) {
     return s;
 }
 
+Sprite Sprite::Missing(std::string path) {
+    Sprite s;
+    s.info_ = std::make_shared<const Info>(Info{std::move(path), {}, 0, 0, true});
+    return s;
+}
+
 Sprite Assets::LoadSprite(std::string_view resourcePath) {
     Cache& c = C();
     if (auto it = c.sprites.find(resourcePath); it != c.sprites.end()) return it->second;
@@ -98,7 +104,10 @@ Sprite Assets::LoadSprite(std::string_view resourcePath) {
         sprite = Sprite::Make(std::string(resourcePath), file, w, h);
         break;
     }
-    if (sprite.empty()) Log::Error("Sprite not found: " + std::string(resourcePath));
+    if (sprite.empty()) {
+        Log::Error("Sprite not found: " + std::string(resourcePath));
+        sprite = Sprite::Missing(std::string(resourcePath));
+    }
     c.sprites.emplace(std::string(resourcePath), sprite);
     return sprite;
 }

@@ -6,7 +6,10 @@
 // stops the game.
 //
 // A Sprite knows its path, its file and its size in pixels; the pixels themselves are the
-// renderer's business, loaded by it from file() when it first draws the sprite.
+// renderer's business, loaded by it from file() when it first draws the sprite. A sprite whose
+// picture was not found is empty too, but remembers the path it was asked for: an Image that
+// never had a picture draws a plain rectangle of its colour, one whose picture is missing draws
+// nothing.
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,9 +20,12 @@ namespace eng {
 class Sprite {
   public:
     Sprite() = default;
-    bool empty() const { return !info_; }
+    // No picture to draw: never set, or missing.
+    bool empty() const { return !info_ || info_->missing; }
     explicit operator bool() const { return !empty(); }
-    const std::string& path() const;  // resource path, "" when empty
+    // Asked for by path, but no picture was found there.
+    bool missing() const { return info_ && info_->missing; }
+    const std::string& path() const;  // resource path (of a missing one too), "" when never set
     const std::string& file() const;  // file on disk, "" when empty
     int width() const { return info_ ? info_->width : 0; }
     int height() const { return info_ ? info_->height : 0; }
@@ -27,6 +33,8 @@ class Sprite {
 
     // A sprite not backed by an asset file (tests, generated pictures).
     static Sprite Make(std::string path, std::string file, int width, int height);
+    // What a load of a path with no picture gives.
+    static Sprite Missing(std::string path);
 
   private:
     struct Info {
@@ -34,6 +42,7 @@ class Sprite {
         std::string file;
         int width = 0;
         int height = 0;
+        bool missing = false;
     };
     std::shared_ptr<const Info> info_;
 };

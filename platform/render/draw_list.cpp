@@ -35,6 +35,9 @@ void AddGraphic(const Engine::DrawItem& item, const Rect& rect, const Component&
     if (!comp.enabled()) return;
     if (const auto* image = dynamic_cast<const Image*>(&comp)) {
         if (image->color.a <= 0.0f || image->fillAmount <= 0.0f) return;
+        // A picture that was asked for and not found is left out, as one that cannot be read
+        // is: a plain rectangle in its place would look like part of the screen.
+        if (image->sprite.missing()) return;
         DrawCommand c;
         if (image->sprite.empty()) {
             // No picture: a plain rectangle of the colour, filled from the left like a bar.

@@ -52,7 +52,8 @@ struct DrawCommand {
 
 // Appends the commands for the engine's active objects in drawing order. Disabled graphics,
 // fully transparent ones and empty texts add nothing. An Image without a sprite is a plain
-// rectangle of its colour; one whose picture file cannot be read draws nothing. A pressed
+// rectangle of its colour; one whose picture is missing (Sprite::missing) or whose picture file
+// cannot be read draws nothing. A pressed
 // Selectable draws itself and its children at Selectable::kPressedScale around its centre.
 void BuildDrawList(const Engine& engine, std::vector<DrawCommand>& out);
 // The same from a draw list the caller collected (tests, or a caller that filters it).

@@ -92,9 +92,20 @@ TEST(Assets, SpritesAndDataByResourcePathAndOneLineForAMissingOne) {
     EXPECT_EQ(Assets::LoadSprite("Sprites/UI/Ruby").width(), 120);
     EXPECT_EQ(Assets::LoadText("Quillane/LocalizationManager"), std::optional<std::string>("{}"));
 
+    EXPECT_FALSE(coin.missing());
+
+    // A missing picture is empty, yet not the same as no sprite at all: it keeps its path.
     LogCapture log;
-    EXPECT_TRUE(Assets::LoadSprite("Sprites/UI/Nothing").empty());
-    EXPECT_TRUE(Assets::LoadSprite("Sprites/UI/Nothing").empty());
+    Sprite nothing = Assets::LoadSprite("Sprites/UI/Nothing");
+    EXPECT_TRUE(nothing.empty());
+    EXPECT_FALSE(nothing);
+    EXPECT_TRUE(nothing.missing());
+    EXPECT_EQ(nothing.path(), "Sprites/UI/Nothing");
+    EXPECT_EQ(nothing.file(), "");
+    EXPECT_EQ(nothing.width(), 0);
+    EXPECT_EQ(Assets::LoadSprite("Sprites/UI/Nothing"), nothing);
+    EXPECT_FALSE(Sprite().missing());
+    EXPECT_FALSE(nothing == Sprite());
     EXPECT_FALSE(Assets::LoadText("Quillane/Nothing").has_value());
     EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Sprite not found: Sprites/UI/Nothing",
                                                      "Data asset not found: Quillane/Nothing"}));

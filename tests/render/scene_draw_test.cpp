@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "test_temp.h"
+#include "platform/assets.h"
 #include "platform/backends/sdl/screenshot.h"
 #include "platform/backends/sdl/sdl_renderer.h"
 #include "platform/driver/hooks.h"
@@ -14,6 +14,7 @@
 #include "platform/log.h"
 #include "platform/panel.h"
 #include "platform/render/draw_list.h"
+#include "test_temp.h"
 #include "platform/widgets.h"
 
 using namespace eng;
@@ -157,6 +158,33 @@ TEST_F(SceneDrawTest, TreeDrawnOffscreenShowsTintOrderAndMirroredPicture) {
     r->DrawEngine(engine);
     EXPECT_EQ(at(180, 180), (Rgba{91, 142, 125, 255}));
     EXPECT_EQ(r->GetStats().pictures, 1u);
+}
+
+TEST_F(SceneDrawTest, MissingPictureDrawsNothingWhileNoPictureIsAPlainRectangle) {
+    auto r = MakeOffscreenRenderer(720, 1280, {{"/usr/share/fonts/truetype/dejavu"}, 300});
+    ASSERT_TRUE(r);
+    Object* back = Box("Back", {{0, 0}, {720, 1280}});
+    PanelOn(back, Color::White());
+    Color ruby = Color::FromBytes(209, 73, 91);
+    auto* plain = Box("Bar", {{100, 100}, {300, 200}}, back)->AddComponent<Image>();
+    plain->color = ruby;
+    LogCapture log;
+    auto* lost = Box("Lost", {{400, 100}, {600, 200}}, back)->AddComponent<Image>();
+    lost->sprite = Assets::LoadSprite("Sprites/Nowhere/NoSuchPicture");
+    lost->color = ruby;
+    engine.Frame(kDt);
+
+    std::vector<DrawCommand> c = Commands();
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[1].kind, DrawKind::Panel);
+    EXPECT_EQ(c[1].rect, (Rect{{100, 100}, {300, 200}}));
+    for (int frame = 0; frame < 2; ++frame) {
+        r->DrawEngine(engine);
+        EXPECT_EQ(r->PixelAt(200, 1280 - 150), (Rgba{209, 73, 91, 255}));
+        EXPECT_EQ(r->PixelAt(500, 1280 - 150), (Rgba{255, 255, 255, 255}));
+    }
+    EXPECT_EQ(log.Texts(),
+              (std::vector<std::string>{"Sprite not found: Sprites/Nowhere/NoSuchPicture"}));
 }
 
 TEST(Screenshot, TheDriversHandlerWritesAPngOfTheCanvas) {
