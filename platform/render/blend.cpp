@@ -1,7 +1,5 @@
 #include "platform/render/blend.h"
 
-#include <cstring>
-
 #if defined(__x86_64__) || defined(__i386__)
 #define GATOLAR_BLEND_X86 1
 #include <immintrin.h>
@@ -121,22 +119,22 @@ __attribute__((target("avx2"))) inline __m256i Blend8(__m256i s, __m256i d, __m2
     return _mm256_packus_epi16(lo, hi);
 }
 
-// Eight pixels at a time, the tail as in BlendSse2; a row shorter than eight goes through a
-// copy on the stack, cheaper than a masked store on many processors.
+// Eight pixels at a time, the tail as in BlendSse2. A row shorter than eight (the soft edge of a
+// figure) is read with masked loads, which never touch the pixels left out, and written back
+// pixel by pixel: a masked store is slow on many processors.
 __attribute__((target("avx2"))) void BlendAvx2(uint32_t* dst, const uint32_t* src, int count,
                                                uint32_t tint) {
     bool tinted = tint != 0xFFFFFFFFu;
     const __m256i zero = _mm256_setzero_si256();
     const __m256i tint16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(tint)), zero);
     if (count < 8) {
-        alignas(32) uint32_t s[8] = {}, d[8] = {};
-        std::memcpy(s, src, size_t(count) * sizeof(uint32_t));
-        std::memcpy(d, dst, size_t(count) * sizeof(uint32_t));
-        __m256i out =
-            Blend8(_mm256_load_si256(reinterpret_cast<const __m256i*>(s)),
-                   _mm256_load_si256(reinterpret_cast<const __m256i*>(d)), tint16, tinted);
-        _mm256_store_si256(reinterpret_cast<__m256i*>(d), out);
-        std::memcpy(dst, d, size_t(count) * sizeof(uint32_t));
+        const __m256i mask =
+            _mm256_cmpgt_epi32(_mm256_set1_epi32(count), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src), mask);
+        __m256i d = _mm256_maskload_epi32(reinterpret_cast<const int*>(dst), mask);
+        alignas(32) uint32_t out[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(out), Blend8(s, d, tint16, tinted));
+        for (int i = 0; i < count; ++i) dst[i] = out[i];
         return;
     }
     const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
