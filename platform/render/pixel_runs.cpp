@@ -15,6 +15,7 @@ struct Piece {
 };
 
 constexpr uint32_t kAlpha = 0xFF000000u;
+constexpr int kPrefetchRows = 4;
 
 Kind KindOf(uint32_t pixel) {
     uint32_t a = pixel & kAlpha;
@@ -100,6 +101,13 @@ void BlendPicture(const PixelTarget& dst, const PixelSource& src, int x, int y,
     for (int ty = y0; ty < y1; ++ty) {
         uint32_t* out = dst.pixels + size_t(ty) * dst.pitch + x;
         const uint32_t* in = src.pixels + size_t(ty - y) * src.pitch;
+        // The target's rows are a whole pitch apart and pictures lie anywhere on it: ask for the
+        // row a few below now, so that it has come from memory by the time it is blended.
+        if (ty + kPrefetchRows < y1) {
+            const uint32_t* ahead = out + size_t(kPrefetchRows) * dst.pitch;
+            for (int px = from; px < to; px += 16) __builtin_prefetch(ahead + px, 1);
+            __builtin_prefetch(ahead + to - 1, 1);
+        }
         if (!useRuns) {
             BlendRow(path, out + from, in + from, to - from, tint);
             continue;
