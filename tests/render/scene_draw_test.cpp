@@ -14,8 +14,8 @@
 #include "platform/log.h"
 #include "platform/panel.h"
 #include "platform/render/draw_list.h"
-#include "test_temp.h"
 #include "platform/widgets.h"
+#include "test_temp.h"
 
 using namespace eng;
 
