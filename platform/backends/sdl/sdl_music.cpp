@@ -67,14 +67,14 @@ void SdlMusicPlayer::Play(const std::string& track) {
     std::vector<int16_t> decoded;
     if (device_ && !track.empty()) {
         std::string file = Assets::Root() + "/" + track + ".wav";
-        SDL_AudioSpec spec{};
+        SDL_AudioSpec wav{};
         Uint8* data = nullptr;
         Uint32 length = 0;
-        if (!SDL_LoadWAV(file.c_str(), &spec, &data, &length)) {
+        if (!SDL_LoadWAV(file.c_str(), &wav, &data, &length)) {
             Log::Error("Music could not be read: " + track + " (" + file + ")");
         } else {
             SDL_AudioCVT cvt;
-            if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+            if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS,
                                   channels_, frequency_) >= 0) {
                 std::vector<uint8_t> buffer(size_t(length) * cvt.len_mult);
                 std::memcpy(buffer.data(), data, length);
