@@ -204,6 +204,21 @@ TEST(Offscreen, TextIsDrawnInItsInkWithinItsBoxByAlignment) {
     r->Draw({Panel({{0, 0}, {720, 1280}}, Color::White()), t});
     EXPECT_GT(inkIn(360, 660), 2000);
     EXPECT_LT(inkIn(60, 360), inkIn(360, 660) / 4);
+
+    // Wrapped in a narrow box, the two lines are stacked, each with its own ink.
+    t.text = "MMM MMM";
+    t.rect = {{60, 500}, {360, 700}};
+    t.alignment = TextAlign::TopLeft;
+    r->Draw({Panel({{0, 0}, {720, 1280}}, Color::White()), t});
+    auto rowsOfInk = [&](int y0, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 60; x < 360; ++x)
+                if (Near(r->PixelAt(x, y), {255, 0, 0, 255}, 40)) ++n;
+        return n;
+    };
+    EXPECT_GT(rowsOfInk(1280 - 700, 1280 - 700 + 70), 1500);
+    EXPECT_GT(rowsOfInk(1280 - 700 + 70, 1280 - 700 + 140), 1500);
 }
 
 TEST(Offscreen, SavesThePngOfTheLastFrame) {

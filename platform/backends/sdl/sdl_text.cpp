@@ -9,15 +9,21 @@
 namespace eng {
 namespace {
 
+// Widths are remembered for one layout: shrinking to fit and cutting measure the same lines
+// again, and each measure shapes the whole line anew.
 class FontMeasure : public TextMeasure {
   public:
     FontMeasure(SdlFonts& fonts, const std::string& file) : fonts_(fonts), file_(file) {}
     int Width(std::string_view utf8, int px) override {
-        TTF_Font* f = fonts_.Open(file_, px);
-        if (!f || utf8.empty()) return 0;
+        if (utf8.empty()) return 0;
         scratch_.assign(utf8);
+        scratch_ += '\0';
+        scratch_ += std::to_string(px);
+        if (auto it = widths_.find(scratch_); it != widths_.end()) return it->second;
+        TTF_Font* f = fonts_.Open(file_, px);
         int w = 0, h = 0;
-        TTF_SizeUTF8(f, scratch_.c_str(), &w, &h);
+        if (f) TTF_SizeUTF8(f, scratch_.c_str(), &w, &h);  // stops at the '\0'
+        widths_.emplace(scratch_, w);
         return w;
     }
     int LineSkip(int px) override {
@@ -33,6 +39,7 @@ class FontMeasure : public TextMeasure {
     SdlFonts& fonts_;
     const std::string& file_;
     std::string scratch_;
+    std::unordered_map<std::string, int> widths_;
 };
 
 // Horizontal place of a line (or the block) of `width` in `span`: 0 left, 1 centre, 2 right.
@@ -190,9 +197,17 @@ SdlTextCache::Block SdlTextCache::Make(const DrawCommand& c, const PixelRect& bo
     }
     int height = laid.BlockHeight();
     if (width > 0 && height > 0) {
-        SDL_Surface* sheet =
-            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (sheet) {
+        SDL_Surface* sheet = nullptr;
+        SDL_Surface* only = rendered.size() == 1 ? rendered[0] : nullptr;
+        if (only && only->w == width && only->h == height &&
+            only->format->format == SDL_PIXELFORMAT_ARGB8888) {
+            // Most texts are one line: that line's pixels are the block as they stand.
+            sheet = only;
+            rendered[0] = nullptr;
+        } else {
+            sheet = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        }
+        if (sheet && sheet != only) {
             SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, ink.r, ink.g, ink.b, 0));
             int h = HorizontalOf(c.alignment);
             for (size_t i = 0; i < rendered.size(); ++i) {
@@ -202,6 +217,8 @@ SdlTextCache::Block SdlTextCache::Make(const DrawCommand& c, const PixelRect& bo
                             rendered[i]->w, rendered[i]->h};
                 SDL_BlitSurface(rendered[i], nullptr, sheet, &at);
             }
+        }
+        if (sheet) {
             if (softwareCopies_) {
                 block.pixels = sheet;
                 block.width = width;
