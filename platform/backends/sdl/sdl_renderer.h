@@ -25,8 +25,8 @@ struct SdlRendererOptions {
     // Texts not drawn in the last frame are dropped sooner, oldest first, while all texts take
     // more than this many bytes.
     size_t textKeepBytes = 16u << 20;
-    // Software targets: every pixel of a picture through the scalar blend, nothing skipped or
-    // copied. Slow; the pixels the fast paths must give, for tests to compare against.
+    // Software targets: every pixel of a picture or text through the scalar blend, nothing skipped
+    // or copied. Slow; the pixels the fast paths must give, for tests to compare against.
     bool referenceBlend = false;
 };
 
