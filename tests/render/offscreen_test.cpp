@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "test_temp.h"
 #include "platform/backends/sdl/sdl_pictures.h"
 #include "platform/backends/sdl/sdl_renderer.h"
 #include "platform/log.h"
+#include "test_temp.h"
 
 using namespace eng;
 

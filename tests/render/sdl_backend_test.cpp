@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "test_temp.h"
 #include "platform/backends/sdl/locale_names.h"
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/device.h"
 #include "platform/input.h"
 #include "platform/panel.h"
 #include "platform/widgets.h"
+#include "test_temp.h"
 
 using namespace eng;
 
