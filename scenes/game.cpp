@@ -1,6 +1,13 @@
 #include "scenes/game.h"
 
 #include "app/message_panel.h"
+#include "cards/album_menu_builder.h"
+#include "cards/booster_menu_builder.h"
+#include "cards/card_prefab.h"
+#include "cards/cards_menu_buttons.h"
+#include "cards/catalogue/cards_dictionary.h"
+#include "cards/craft_menu_builder.h"
+#include "cards/special_card_builder.h"
 #include "cats/cat_gold.h"
 #include "cats/cat_helper_dictionary.h"
 #include "cats/scene_dictionary.h"
@@ -18,6 +25,8 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     // The order of the roots is the order of their hooks: the player state loads the save
     // before anything reads it, and the scenery catalogue is built before the display draws.
     auto* player = Object::Create("PlayerData")->AddComponent<gatolar::PlayerData>();
+    Object::Create("CardsDictionary")->AddComponent<CardsDictionary>();
+    Object::Create("CardPrefab")->AddComponent<CardPrefab>();
     Object::Create("CatHelperDictionary")->AddComponent<CatHelperDictionary>();
     Object::Create("RoupasDictionary")->AddComponent<RoupasDictionary>();
     Object::Create("SceneDictionary")->AddComponent<SceneDictionary>();
@@ -38,6 +47,11 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     // The quest panel with its button (the main menu will take the button over).
     BuildQuestPanel(canvas);
     BuildMinigameMenu(canvas);
+    Object* album = BuildAlbumMenu(canvas);
+    Object* booster = BuildBoosterMenu(canvas);
+    Object* craft = BuildCraftMenu(canvas);
+    BuildSpecialCardMenu(canvas);
+    BuildCardsMenuButtons(bar, album, booster, craft);
 
     player->messageMenu = game_scene::BuildCatMessagePanel(canvas);
     BuildMessagePanel(canvas);

@@ -1,0 +1,15 @@
+#pragma once
+// The booster screen of the main scene, as its builder makes it (inactive until it is opened):
+//
+//   BoosterMenu                  BoosterMenuControl, BoosterFinished, the animator with
+//                                "boosterType" and "boosterOpen"
+//     Sheet/Title, Sheet/CloseButton, Sheet/SetaBack (back from an opened pack)
+//     Sheet/DefaultMenu          BoosterBig, BoosterNumber, SetaRight, SetaLeft, OpenButton
+//     Sheet/CardsOpen            CardOpen1 .. CardOpen3: CardImage, CardFrame, CardName,
+//                                CardNumber; each a CardView
+//
+// The opening animation grows the three cards one after another and calls OpenBoosterFinished
+// at its end.
+#include "platform/object.h"
+
+eng::Object* BuildBoosterMenu(eng::Object* canvas);

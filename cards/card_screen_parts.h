@@ -1,0 +1,26 @@
+#pragma once
+// Pieces the card screens share: the face of a card (picture, frame, name, number, copies label,
+// chain number) laid out on the frame pictures' own proportions, a titled sheet, and the page
+// arrows.
+#include "platform/geometry.h"
+#include "platform/object.h"
+#include "platform/widgets.h"
+
+namespace card_screens {
+
+// Cards are 2 : 3.
+inline constexpr eng::Vec2 kGridCard{152, 228};
+
+// Gives `card` (already sized) the children every card screen fills: "CardImage", "CardFrame",
+// "CardName", "CardNumber", and hidden "CardCopiesBG", "CardCopiesNumber", "CardChainNumber".
+void BuildCardFace(eng::Object* card);
+
+// A modal sheet on the whole canvas: the shade, the sheet with its title bar, the close button
+// (returned through `close`). The sheet is the child "Sheet" of the returned panel.
+eng::Object* BuildSheet(eng::Object* canvas, const char* name, const char* titleKey,
+                        eng::Button** close);
+
+// A page arrow at the left (`left`) or right edge of `parent`, at `y` from its centre.
+eng::Button* AddArrow(eng::Object* parent, const char* name, bool left, float y);
+
+}  // namespace card_screens

@@ -1,0 +1,139 @@
+#include "cards/craft_menu_builder.h"
+
+#include <memory>
+
+#include "cards/card_screen_parts.h"
+#include "cards/craft_menu_control.h"
+#include "localization/localize.h"
+#include "platform/animation.h"
+#include "scenes/ui_parts.h"
+
+namespace {
+
+constexpr eng::Vec2 kCentre{0.5f, 0.5f};
+constexpr eng::Vec2 kChosen{280, 420};
+constexpr float kForgeSeconds = 0.9f;
+
+std::shared_ptr<eng::AnimationGraph> CraftGraph() {
+    auto graph = std::make_shared<eng::AnimationGraph>();
+    graph->Bool("craftCard");
+    eng::AnimationClip idle;
+    idle.name = "Idle";
+    eng::AnimationClip forging;
+    forging.name = "Forging";
+    const char* card = "Sheet/CardWhiteSelect";
+    forging.Track(card, eng::AnimProperty::PositionX,
+                  {{0, 0},
+                   {0.08f, -14},
+                   {0.16f, 14},
+                   {0.24f, -12},
+                   {0.32f, 12},
+                   {0.4f, -8},
+                   {0.48f, 8},
+                   {0.56f, 0}});
+    const std::vector<eng::Keyframe> swell = {
+        {0, 1}, {0.56f, 1}, {0.75f, 1.15f}, {kForgeSeconds, 1}};
+    forging.Track(card, eng::AnimProperty::ScaleX, swell);
+    forging.Track(card, eng::AnimProperty::ScaleY, swell);
+    forging.Track("Sheet/Spark", eng::AnimProperty::Active,
+                  {{0, 0}, {0.56f, 1}, {kForgeSeconds, 0}});
+    forging.Track("Sheet/Spark", eng::AnimProperty::Alpha,
+                  {{0.56f, 0}, {0.7f, 0.9f}, {kForgeSeconds, 0}});
+    forging.AddEvent(kForgeSeconds, "OpenMessage");
+    graph->AddState("Idle", idle);
+    graph->AddState("Forging", forging);
+    graph->AddTransition("Idle", "Forging").When("craftCard", eng::CondOp::IsTrue);
+    graph->AddTransition("Forging", "Idle").When("craftCard", eng::CondOp::IsFalse);
+    return graph;
+}
+
+eng::Object* BuildCardTemplate() {
+    eng::Object* card = eng::Object::CreateTemplate("CraftCardPrefab");
+    card->SetTag("CraftCardPrefab");
+    card->layout.size = card_screens::kGridCard;
+    ui::AddImage(card, "", eng::Color::Clear());
+    card->AddComponent<eng::Button>();
+    card_screens::BuildCardFace(card);
+    return card;
+}
+
+void BuildSelection(eng::Object* sheet, CraftMenuControl* control) {
+    eng::Object* select = ui::Fill(sheet, "CardSelect");
+    ui::AddPanel(select, ui::kSheet);
+    ui::AddImage(select, "", eng::Color::Clear());  // presses stay on the selection
+    eng::Text* title = ui::AddLabel(select, "Title", "", {0.5f, 1}, {0, -48}, {440, 80}, 40, true);
+    title->wrap = false;
+    Quillane::BindText(&title->object(), "FORGE_CHOOSE");
+    ui::AddPictureButton(select, "CloseButton", "Sprites/UI/Close", {1, 1}, {-64, -48}, {96, 96})
+        ->onClick.AddListener("CloseSelect", [select] { select->SetActive(false); });
+    control->cardContainer = ui::Place(select, "CardContainer", kCentre, {0, -20}, {492, 520});
+    control->setaRight = &card_screens::AddArrow(select, "SetaRight", false, -20)->object();
+    control->setaLeft = &card_screens::AddArrow(select, "SetaLeft", true, -20)->object();
+    control->cardSelect = select;
+    select->SetActive(false);
+}
+
+void BuildRewardMessage(eng::Object* menu, CraftMenuControl* control) {
+    eng::Object* message = ui::Place(menu, "MessageMenu", kCentre, {0, 0}, {560, 400});
+    ui::AddShield(message);
+    // The card's own picture takes the reward's colour when it opens.
+    ui::AddImage(message, "", ui::kSheet);
+    eng::Object* coins = ui::Fill(message, "CoinsMessage");
+    eng::Text* text = ui::AddLabel(coins, "CMText", "", {0.5f, 1}, {0, -70}, {500, 80}, 36, true);
+    Quillane::BindText(&text->object(), "FORGE_REWARD");
+    ui::AddPicture(ui::Place(coins, "CMCoin", kCentre, {-100, -40}, {160, 160}), "Sprites/UI/Coin");
+    eng::Text* value =
+        ui::AddLabel(coins, "CMCoinValue", "0", kCentre, {90, -40}, {220, 120}, 72, true);
+    value->wrap = false;
+    eng::Text* tap = ui::AddLabel(coins, "TapText", "", {0.5f, 0}, {0, 40}, {500, 48}, 24);
+    Quillane::BindText(&tap->object(), "FORGE_TAPCLOSE");
+    coins->SetActive(false);
+    message->SetActive(false);
+    control->messageMenu = message;
+}
+
+}  // namespace
+
+eng::Object* BuildCraftMenu(eng::Object* canvas) {
+    eng::Button* close = nullptr;
+    eng::Object* menu = card_screens::BuildSheet(canvas, "CraftMenu", "FORGE_TITLE", &close);
+    eng::Object* sheet = menu->FindChild("Sheet");
+    auto* control = menu->AddComponent<CraftMenuControl>();
+    auto* anim = menu->AddComponent<eng::AnimationController>();
+    anim->SetGraph(CraftGraph());
+    anim->BindEvent("OpenMessage", control, &CraftMenuControl::OpenMessage);
+    control->cardPrefab = BuildCardTemplate();
+
+    eng::Text* info = ui::AddLabel(sheet, "Info", "", {0.5f, 1}, {0, -170}, {600, 110}, 30);
+    Quillane::BindText(&info->object(), "FORGE_HINT");
+
+    eng::Object* chosen = ui::Place(sheet, "CardWhiteSelect", kCentre, {0, 60}, kChosen);
+    ui::AddImage(chosen, "", eng::Color::Clear());
+    chosen->AddComponent<eng::Button>()->onClick.AddListener("OpenSelectCard", control,
+                                                             &CraftMenuControl::OpenSelectCard);
+    card_screens::BuildCardFace(chosen);
+    for (const char* part : {"CardImage", "CardName", "CardNumber"})
+        chosen->FindChild(part)->SetActive(false);
+    chosen->FindChild("CardFrame")->GetComponent<eng::Image>()->sprite =
+        eng::Assets::LoadSprite("Sprites/CardWhite");
+    control->cardWhiteSelect = chosen;
+
+    // A flash over the card at the moment it is forged.
+    eng::Object* spark = ui::Place(sheet, "Spark", kCentre, {0, 60}, {420, 560});
+    ui::AddPanel(spark, eng::Color::FromBytes(0xFF, 0xE8, 0x9A), 60)->raycastTarget = false;
+    spark->SetActive(false);
+
+    eng::Text* hint = ui::AddLabel(sheet, "Hint", "", kCentre, {0, -200}, {600, 64}, 26);
+    Quillane::BindText(&hint->object(), "FORGE_CHOOSE");
+    eng::Button* forge =
+        ui::AddButton(sheet, "ForjarButton", "", ui::kPrimary, {0.5f, 0}, {0, 140}, {400, 120});
+    Quillane::BindText(forge->object().FindChild("Label"), "FORGE_BUTTON");
+    forge->object().FindChild("Label")->GetComponent<eng::Text>()->fontSize = 40;
+    control->forjarButton = forge;
+
+    BuildSelection(sheet, control);
+    BuildRewardMessage(menu, control);
+    (void)close;
+    menu->SetActive(false);
+    return menu;
+}

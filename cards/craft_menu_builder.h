@@ -1,0 +1,16 @@
+#pragma once
+// The forge screen of the main scene, as its builder makes it (inactive until it is opened):
+//
+//   CraftMenu                    CraftMenuControl, the animator with "craftCard"
+//     Sheet/Title, Sheet/CloseButton, Sheet/Info
+//     Sheet/CardWhiteSelect      the chosen card's slot (CardFrame "Sprites/CardWhite" while
+//                                empty); pressing it opens the selection (OpenSelectCard)
+//     Sheet/ForjarButton         forges the card chosen last
+//     Sheet/CardSelect           the selection: CardContainer (3 x 2), SetaRight, SetaLeft, close
+//     MessageMenu/CoinsMessage   the reward: CMText, CMCoin, CMCoinValue; any tap closes it
+//   the template "CraftCardPrefab" (tag "CraftCardPrefab") with a card face and the copies label
+//
+// The forging animation shakes and flashes the chosen card, then calls OpenMessage.
+#include "platform/object.h"
+
+eng::Object* BuildCraftMenu(eng::Object* canvas);
