@@ -26,8 +26,9 @@ void CardView::OpenCardview() {
     eng::Object* image = object().FindChild("CardImage");
     if (!image || !image->activeSelf()) return;
     cardBigView = true;
-    enlarged_ = true;
     eng::Object* copy = eng::Object::Instantiate(object(), menus.Get());
+    // Only after the copy is made: the copy's own view must not think it is the enlarged one.
+    enlarged_ = true;
     currentCardBig = copy;
     lastPos = copy->WorldPosition();
     // The copy is only a picture of the card: its own view would enlarge it again.

@@ -75,9 +75,9 @@ void BuildSelection(eng::Object* sheet, CraftMenuControl* control) {
 
 void BuildRewardMessage(eng::Object* menu, CraftMenuControl* control) {
     eng::Object* message = ui::Place(menu, "MessageMenu", kCentre, {0, 0}, {560, 400});
-    ui::AddShield(message);
     // The card's own picture takes the reward's colour when it opens.
-    ui::AddImage(message, "", ui::kSheet);
+    ui::AddPanel(message, ui::kSheet);
+    ui::AddShield(message);
     eng::Object* coins = ui::Fill(message, "CoinsMessage");
     eng::Text* text = ui::AddLabel(coins, "CMText", "", {0.5f, 1}, {0, -70}, {500, 80}, 36, true);
     Quillane::BindText(&text->object(), "FORGE_REWARD");

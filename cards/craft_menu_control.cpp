@@ -118,7 +118,7 @@ void CraftMenuControl::OpenMessage() {
     messageMenu->SetActive(true);
     eng::Object* coins = messageMenu->FindChild("CoinsMessage");
     if (coins) coins->SetActive(true);
-    if (auto* picture = messageMenu->GetComponent<eng::Image>())
+    if (auto* picture = messageMenu->GetComponent<eng::Graphic>())
         picture->color = eng::Color::FromBytes(172, 253, 164);
     const bool rubies = currency == ForgeReward::RUBIES;
     card_parts::SetSprite(coins, "CMCoin", rubies ? "Sprites/UI/rubyIcon" : "Sprites/UI/Coin");
