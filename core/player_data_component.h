@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/player_state.h"
 #include "core/player_save_data.h"
+#include "core/player_state.h"
 #include "platform/object.h"
 #include "platform/widgets.h"
 

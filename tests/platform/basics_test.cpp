@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "test_temp.h"
 #include "platform/datetime.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "test_temp.h"
 
 using namespace eng;
 
