@@ -5,6 +5,7 @@
 #include "cats/catalogue/scene_dictionary.h"
 #include "cats/recruiting.h"
 #include "core/player_data_component.h"
+#include "minigame/minigame_panel_builder.h"
 #include "quests/catalogue/quests_dictionary.h"
 #include "quests/quest_panel_builder.h"
 #include "scenes/game_parts.h"
@@ -39,6 +40,7 @@ void BuildGameScene(eng::Scene& /*scene*/) {
 
     // The quest panel with its button (the main menu will take the button over).
     BuildQuestPanel(canvas);
+    BuildMinigameMenu(canvas);
 
     player->messageMenu = game_scene::BuildCatMessagePanel(canvas);
     BuildMessagePanel(canvas);
