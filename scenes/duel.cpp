@@ -102,6 +102,8 @@ void BuildDuelScene(eng::Scene& /*scene*/) {
     duel_scene::BuildZodiacMap(canvas, core);
     BuildWinScreen(canvas, core);
     core->messageMenu = BuildMessagePanel(canvas)->messageMenu;
+    // Above the map's houses, so that the marker's walk is seen while the coins are shown.
+    core->messageMenu->layout.anchoredPosition = {0, 360};
     BuildInstructions(canvas, core);
     BuildExit(canvas, core);
 }

@@ -134,6 +134,23 @@ TEST_F(DuelTest, HeartsLostToAriesAreStillLostAgainstTaurus) {
     EXPECT_EQ(*driver().Text("arena/coinsText"), "105");
 }
 
+TEST_F(DuelTest, ACoinMessageTappedAwayLeavesTheNextHousesMessageOpen) {
+    StartDuel();
+    ASSERT_TRUE(BeatHouse());
+    driver().Frames(2);
+    ASSERT_TRUE(SendTextMessage::coinMessageActive);
+    ASSERT_TRUE(driver().Tap("mapaZodiaco/Title")) << driver().lastError();
+    EXPECT_FALSE(SendTextMessage::coinMessageActive);
+    driver().Seconds(3.5);
+    EXPECT_FALSE(SendTextMessage::closeCoinMSG);
+    ASSERT_TRUE(BeatHouse());
+    driver().Seconds(1);
+    EXPECT_TRUE(SendTextMessage::coinMessageActive);
+    // Left alone, it closes by itself after three seconds.
+    driver().Seconds(2.1);
+    EXPECT_FALSE(SendTextMessage::coinMessageActive);
+}
+
 TEST_F(DuelTest, ADefeatAtTheThirdHouseSavesTheStartingBalancePlusTen) {
     SaveCoins(250);
     StartDuel();
