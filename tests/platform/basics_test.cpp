@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "test_temp.h"
 #include "platform/datetime.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "test_temp.h"
 
 using namespace eng;
 
@@ -36,7 +36,12 @@ TEST(DateTime, BinaryKeepsKindBits) {
     }
     EXPECT_EQ(DateTime::FromBinary(DateTime{5, DateTimeKind::Local}.ToBinary()).kind,
               DateTimeKind::Local);
-    EXPECT_EQ(DateTime::FromBinary((3ull << 62) | 7).kind, DateTimeKind::Local);
+    // Kind bits 3 (a local time in a repeated hour) read as local and are written back as 3.
+    DateTime repeated = DateTime::FromBinary((3ull << 62) | 7);
+    EXPECT_EQ(repeated.kind, DateTimeKind::Local);
+    EXPECT_EQ(repeated.ToBinary(), (3ull << 62) | 7);
+    EXPECT_EQ((repeated + TimeSpan{1}).ToBinary(), (3ull << 62) | 8);
+    EXPECT_EQ(DateTime::FromBinary((2ull << 62) | 7).ToBinary(), (2ull << 62) | 7);
 }
 
 TEST(TimeSpan, ComponentsTruncate) {
