@@ -99,6 +99,10 @@ eng::Object* BuildArena(eng::Object* canvas, MG12CasasCore* core) {
     coins->color = ui::kSheet;
     core->coinsText = coins;
 
+    eng::Text* name =
+        ui::AddLabel(arena, "EnemyName", "", {0, 0}, {540, 1280 - 134}, {300, 40}, 26, true);
+    name->color = ui::kSheet;
+    core->enemyNameText = name;
     eng::Object* bar = At(arena, "enemyHealthBar", {540, 1280 - 176}, {300, 36});
     ui::AddPanel(bar, kBarBack, 18)->raycastTarget = false;
     eng::Object* fill = eng::Object::Create("Fill", bar);

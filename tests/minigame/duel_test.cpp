@@ -15,6 +15,7 @@ TEST_F(DuelTest, AriesStartingAtHighOpensWithLowAndClimbsTheCycle) {
     StartDuel();
     EXPECT_EQ(core().enemyId, 1);
     EXPECT_EQ(core().currentEnemy, "aries");
+    EXPECT_EQ(*driver().Text("arena/EnemyName"), "Aries");
     core().enemyAtk = kHigh;
     // Five seconds on the map and five in the arena before the first strike.
     driver().Seconds(9.9);
@@ -163,6 +164,7 @@ TEST_F(DuelTest, ADefeatAtTheThirdHouseSavesTheStartingBalancePlusTen) {
     EXPECT_EQ(core().playerObj->GetComponent<eng::Image>()->sprite.path(),
               "Minigames/12Casas/bronze/bronze_dead");
     EXPECT_EQ(SavedCoins(), 260);
+    EXPECT_EQ(driver().Active("playerLostScreen"), true);
     driver().Seconds(5.1);
     EXPECT_EQ(driver().SceneName(), kGameScene);
 }
