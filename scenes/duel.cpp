@@ -107,7 +107,7 @@ void BuildDuelScene(eng::Scene& /*scene*/) {
 
     eng::Object* music = eng::Object::Create("music");
     auto* source = music->AddComponent<eng::MusicSource>();
-    source->track = "Music/Theme";
+    source->track = "Music/Duel";
     core->music = source;
 
     eng::Object* canvas = eng::Object::Create("Canvas");
