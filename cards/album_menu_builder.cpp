@@ -9,7 +9,7 @@
 #include "cards/card_screen_parts.h"
 #include "cards/card_view.h"
 #include "localization/localize.h"
-#include "scenes/ui_parts.h"
+#include "ui/ui_parts.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "cards/card_view.h"
 #include "localization/localize.h"
 #include "platform/animation.h"
-#include "scenes/ui_parts.h"
+#include "ui/ui_parts.h"
 
 namespace {
 

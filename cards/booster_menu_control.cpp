@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/send_text_message.h"
+#include "ui/send_text_message.h"
 #include "cards/card_obj.h"
 #include "cards/card_prefab.h"
 #include "cards/card_view.h"

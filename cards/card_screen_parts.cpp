@@ -1,7 +1,7 @@
 #include "cards/card_screen_parts.h"
 
 #include "localization/localize.h"
-#include "scenes/ui_parts.h"
+#include "ui/ui_parts.h"
 
 namespace card_screens {
 

@@ -2,7 +2,7 @@
 
 #include "app/menu_button_control.h"
 #include "cards/booster_menu_control.h"
-#include "scenes/ui_parts.h"
+#include "ui/ui_parts.h"
 
 void CardsMenuButtons::CloseAll() {
     for (auto* menu : {&albumMenu, &boosterMenu, &craftMenu})

@@ -6,7 +6,7 @@
 #include "cards/craft_menu_control.h"
 #include "localization/localize.h"
 #include "platform/animation.h"
-#include "scenes/ui_parts.h"
+#include "ui/ui_parts.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "cards/special_card_control.h"
 #include "localization/localize.h"
 #include "platform/assets.h"
-#include "scenes/ui_parts.h"
+#include "ui/ui_parts.h"
 
 eng::Object* BuildSpecialCardMenu(eng::Object* canvas) {
     constexpr eng::Vec2 kCentre{0.5f, 0.5f};

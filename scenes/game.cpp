@@ -1,6 +1,5 @@
 #include "scenes/game.h"
 
-#include "app/message_panel.h"
 #include "cards/album_menu_builder.h"
 #include "cards/booster_menu_builder.h"
 #include "cards/card_prefab.h"
@@ -9,22 +8,26 @@
 #include "cards/craft_menu_builder.h"
 #include "cards/special_card_builder.h"
 #include "cats/cat_gold.h"
-#include "cats/cat_helper_dictionary.h"
-#include "cats/scene_dictionary.h"
+#include "cats/catalogue/cat_helper_dictionary.h"
+#include "cats/catalogue/scene_dictionary.h"
+#include "cats/recruiting.h"
 #include "core/player_data_component.h"
 #include "minigame/minigame_panel_builder.h"
+#include "quests/catalogue/quests_dictionary.h"
 #include "quests/quest_panel_builder.h"
-#include "quests/quests_dictionary.h"
 #include "scenes/game_parts.h"
-#include "scenes/ui_parts.h"
-#include "wardrobe/roupas_dictionary.h"
+#include "ui/message_panel.h"
+#include "ui/ui_parts.h"
+#include "wardrobe/catalogue/roupas_dictionary.h"
 
 using eng::Object;
 
 void BuildGameScene(eng::Scene& /*scene*/) {
     // The order of the roots is the order of their hooks: the player state loads the save
     // before anything reads it, and the scenery catalogue is built before the display draws.
-    auto* player = Object::Create("PlayerData")->AddComponent<gatolar::PlayerData>();
+    Object* playerObject = Object::Create("PlayerData");
+    auto* player = playerObject->AddComponent<gatolar::PlayerData>();
+    playerObject->AddComponent<NewCatRule>();
     Object::Create("CardsDictionary")->AddComponent<CardsDictionary>();
     Object::Create("CardPrefab")->AddComponent<CardPrefab>();
     Object::Create("CatHelperDictionary")->AddComponent<CatHelperDictionary>();

@@ -91,7 +91,9 @@ TEST_F(CardsTest, TheSlotsShowTheCardsGivenAndTheMiddleOneAPrize) {
         ASSERT_TRUE(driver().Tap("!SetaBack"));
         driver().Frames(2);
         // The elements may come together along the way.
-        if (Shown("SpecialCard/SpecialMenu")) ASSERT_TRUE(driver().Tap("!CloseSpecialMenu"));
+        if (Shown("SpecialCard/SpecialMenu")) {
+            ASSERT_TRUE(driver().Tap("!CloseSpecialMenu"));
+        }
     }
     EXPECT_GT(prizes, 0);
 }
@@ -108,7 +110,9 @@ TEST_F(CardsTest, AGoldPackGivesCardsNotOwnedAndNoPrize) {
     EXPECT_EQ(player().playerBoosterGold, 0);
     EXPECT_EQ(TotalCopies(), 5);
     for (const auto& [id, count] : player().playerCards)
-        if (!before.ContainsKey(id)) EXPECT_EQ(count, 1);
+        if (!before.ContainsKey(id)) {
+            EXPECT_EQ(count, 1);
+        }
     EXPECT_EQ(Copies(0), 1);
     EXPECT_EQ(Copies(1), 1);
 }
