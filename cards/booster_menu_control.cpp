@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "ui/send_text_message.h"
 #include "cards/card_obj.h"
 #include "cards/card_prefab.h"
 #include "cards/card_view.h"
@@ -13,6 +12,7 @@
 #include "core/save_data.h"
 #include "localization/localization_manager.h"
 #include "platform/random.h"
+#include "ui/send_text_message.h"
 
 namespace {
 
