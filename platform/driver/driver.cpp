@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/driver/path.h"
 #include "platform/driver/tree.h"
 #include "platform/scene.h"

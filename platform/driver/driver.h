@@ -27,7 +27,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/backends/headless/headless_backend.h"
 #include "platform/driver/script.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
@@ -35,6 +34,9 @@
 #include "platform/object.h"
 
 namespace eng {
+
+// The backend it drives (platform/backends/headless/headless_backend.h).
+class HeadlessBackend;
 
 class Driver {
   public:

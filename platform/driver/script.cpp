@@ -4,9 +4,12 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/json.h"
 
 namespace eng {
+static_assert(kMaxScriptFrames == int64_t{HeadlessBackend::kFramesPerSecond} * 60 * 60 * 24 * 366);
+
 namespace {
 
 constexpr double kDefaultDragSeconds = 0.5;

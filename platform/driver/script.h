@@ -7,17 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "platform/backends/headless/headless_backend.h"
 #include "platform/datetime.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
 
 namespace eng {
 
-// The most frames one command runs: a year of game time. More would leave a script running for
-// hours (and counts beyond 64 bits could not be run at all).
-inline constexpr int64_t kMaxScriptFrames =
-    int64_t{HeadlessBackend::kFramesPerSecond} * 60 * 60 * 24 * 366;
+// The most frames one command runs: a year of game time at the headless backend's 60 frames a
+// second. More would leave a script running for hours (and counts beyond 64 bits could not be run
+// at all).
+inline constexpr int64_t kMaxScriptFrames = int64_t{60} * 60 * 60 * 24 * 366;
 
 // Where a touch goes: an object's centre (PATH) or a point of the reference canvas (X Y).
 struct TouchTarget {
