@@ -46,6 +46,12 @@ void PlayerData::OnFrame() {
 
     if (catMessage && eng::Input::PressBegan()) CloseCatMessage();
 
+    // What went wrong with the save file, told once; a message already open is not replaced.
+    if (!SendTextMessage::messageActive)
+        if (const char* notice = SaveData::TakeNotice())
+            SendTextMessage::SystemMessage(
+                Quillane::LocalizationManager::GetTranslationText(notice), 0);
+
     if (NewCatDue(static_cast<int>(playerAllCats.size()), totalQuests)) AddCatHelper();
 }
 
