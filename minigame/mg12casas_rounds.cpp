@@ -125,6 +125,10 @@ eng::Sequence MG12CasasCore::PlayerWin() {
 
 eng::Sequence MG12CasasCore::PlayerLose() {
     SavePlayer();
+    if (playerLostScreen) {
+        playerLostScreen->SetActive(true);
+        BringToFront(playerLostScreen.Get());
+    }
     co_await eng::Wait(5);
     eng::Scenes::Load("Game");
 }

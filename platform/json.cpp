@@ -132,24 +132,24 @@ class Builder final : public nlohmann::json_sax<nlohmann::ordered_json> {
   public:
     explicit Builder(int max_depth) : max_depth_(max_depth) {}
 
-    bool null() override { return Put(Json()); }
-    bool boolean(bool b) override { return Put(Json(b)); }
-    bool number_integer(number_integer_t i) override { return Put(Json(int64_t{i})); }
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool b) override { return Put(b); }
+    bool number_integer(number_integer_t i) override { return Put(int64_t{i}); }
     bool number_unsigned(number_unsigned_t u) override {
         // Past the signed range an integer is read as a double, like any other number too big.
-        if (u <= static_cast<uint64_t>(INT64_MAX)) return Put(Json(static_cast<int64_t>(u)));
-        return Put(Json(static_cast<double>(u)));
+        if (u <= static_cast<uint64_t>(INT64_MAX)) return Put(static_cast<int64_t>(u));
+        return Put(static_cast<double>(u));
     }
-    bool number_float(number_float_t d, const string_t&) override { return Put(Json(d)); }
-    bool string(string_t& s) override { return Put(Json(std::move(s))); }
+    bool number_float(number_float_t d, const string_t&) override { return Put(d); }
+    bool string(string_t& s) override { return Put(std::move(s)); }
     bool binary(binary_t&) override { return false; }  // JSON text has none
-    bool start_object(std::size_t) override { return Open(Json::MakeObject()); }
+    bool start_object(std::size_t) override { return Open<Json::Object>(); }
     bool key(string_t& k) override {
         key_ = std::move(k);
         return true;
     }
     bool end_object() override { return Close(); }
-    bool start_array(std::size_t) override { return Open(Json::MakeArray()); }
+    bool start_array(std::size_t) override { return Open<Json::Array>(); }
     bool end_array() override { return Close(); }
     bool parse_error(std::size_t position, const std::string&,
                      const nlohmann::detail::exception& ex) override {
@@ -166,32 +166,35 @@ class Builder final : public nlohmann::json_sax<nlohmann::ordered_json> {
     Json take() { return std::move(root_); }
 
   private:
-    bool Put(Json v) {
+    template <class T>
+    bool Put(T&& value) {
+        Store(std::forward<T>(value));
+        return true;
+    }
+    // The value is made where it is stored (moving a finished value through a temporary trips
+    // a false warning of GCC 12 about the variant's storage).
+    template <class T>
+    Json* Store(T&& value) {
         if (stack_.empty()) {
-            root_ = std::move(v);
-            return true;
+            root_ = Json(std::forward<T>(value));
+            return &root_;
         }
         Json& parent = *stack_.back();
-        if (parent.IsArray()) {
-            parent.AsArray().push_back(std::move(v));
-        } else {
-            parent.AsObject().emplace_back(std::move(key_), std::move(v));
-            key_.clear();
-        }
-        return true;
+        if (parent.IsArray()) return &parent.AsArray().emplace_back(std::forward<T>(value));
+        Json* added =
+            &parent.AsObject().emplace_back(std::move(key_), std::forward<T>(value)).second;
+        key_.clear();
+        return added;
     }
     // Our values nest by recursion (copies, comparisons, the writer), so a text nested deeper
     // than max_depth is refused here instead of being built.
-    bool Open(Json v) {
+    template <class Container>
+    bool Open() {
         if (static_cast<int>(stack_.size()) >= max_depth_) {
             too_deep_ = true;
             return false;
         }
-        Put(std::move(v));
-        Json* added = stack_.empty()             ? &root_
-                      : stack_.back()->IsArray() ? &stack_.back()->AsArray().back()
-                                                 : &stack_.back()->AsObject().back().second;
-        stack_.push_back(added);
+        stack_.push_back(Store(Container{}));
         return true;
     }
     bool Close() {
