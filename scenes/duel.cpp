@@ -1,11 +1,11 @@
 #include "scenes/duel.h"
 
-#include "app/message_panel.h"
 #include "localization/localize.h"
 #include "minigame/mg12casas_core.h"
 #include "platform/audio.h"
 #include "scenes/duel_parts.h"
-#include "scenes/ui_parts.h"
+#include "ui/message_panel.h"
+#include "ui/ui_parts.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ void BuildDuelScene(eng::Scene& /*scene*/) {
 
     eng::Object* music = eng::Object::Create("music");
     auto* source = music->AddComponent<eng::MusicSource>();
-    source->track = "Music/Theme";
+    source->track = "Music/Duel";
     core->music = source;
 
     eng::Object* canvas = eng::Object::Create("Canvas");

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "duel_fixture.h"
+#include "platform/audio.h"
+#include "platform/preferences.h"
 
 namespace duel_test {
 namespace {
@@ -10,6 +12,24 @@ namespace {
 using duel::kHigh;
 using duel::kLow;
 using duel::kMedium;
+
+TEST_F(DuelTest, TheDuelsMusicFollowsTheMusicSetting) {
+    struct Case {
+        int setting;  // -1: never set
+        float volume;
+    };
+    for (const Case c : {Case{1, 1.0f}, Case{0, 0.0f}, Case{-1, 0.5f}}) {
+        SCOPED_TRACE(c.setting);
+        eng::Preferences::DeleteKey("MusicVolume");
+        if (c.setting >= 0) eng::Preferences::SetInt("MusicVolume", c.setting);
+        // Without the setting the volume stays as it was.
+        eng::MusicPlayer::Current().SetVolume(0.5f);
+        eng::Scenes::Load(kDuelScene);
+        driver().Frames(2);
+        EXPECT_EQ(eng::MusicPlayer::Current().Playing(), "Music/Duel");
+        EXPECT_FLOAT_EQ(eng::MusicPlayer::Current().GetVolume(), c.volume);
+    }
+}
 
 TEST_F(DuelTest, AriesStartingAtHighOpensWithLowAndClimbsTheCycle) {
     StartDuel();
