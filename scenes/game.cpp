@@ -1,5 +1,6 @@
 #include "scenes/game.h"
 
+#include "app/menu_button_control.h"
 #include "app/message_panel.h"
 #include "cats/cat_gold.h"
 #include "cats/cat_helper_dictionary.h"
@@ -9,7 +10,10 @@
 #include "quests/quests_dictionary.h"
 #include "scenes/game_parts.h"
 #include "scenes/ui_parts.h"
+#include "shop/catalogue/objects_dictionary.h"
+#include "shop/shop_panel_builder.h"
 #include "wardrobe/roupas_dictionary.h"
+#include "wardrobe/wardrobe_panel_builder.h"
 
 using eng::Object;
 
@@ -21,6 +25,7 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     Object::Create("RoupasDictionary")->AddComponent<RoupasDictionary>();
     Object::Create("SceneDictionary")->AddComponent<SceneDictionary>();
     Object::Create("QuestsDictionary")->AddComponent<QuestsDictionary>();
+    Object::Create("ObjectsDictionary")->AddComponent<ObjectsDictionary>();
     Object::Create("CatGold")->AddComponent<CatGold>();
 
     Object* canvas = Object::Create("Canvas");
@@ -36,6 +41,10 @@ void BuildGameScene(eng::Scene& /*scene*/) {
 
     // The quest panel with its button (the main menu will take the button over).
     BuildQuestPanel(canvas);
+    auto* menus = canvas->FindChild("MenuButtonControl")->GetComponent<MenuButtonControl>();
+    game_scene::BuildScreenButtons(canvas, menus);
+    menus->wardrobeMenu = BuildWardrobePanel(canvas, menus);
+    menus->shopMenu = BuildShopPanel(canvas, menus);
 
     player->messageMenu = game_scene::BuildCatMessagePanel(canvas);
     BuildMessagePanel(canvas);
