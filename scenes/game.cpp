@@ -6,6 +6,7 @@
 #include "cats/cat_helper_dictionary.h"
 #include "cats/scene_dictionary.h"
 #include "core/player_data_component.h"
+#include "minigame/minigame_panel_builder.h"
 #include "quests/quest_panel_builder.h"
 #include "quests/quests_dictionary.h"
 #include "scenes/game_parts.h"
@@ -45,6 +46,7 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     game_scene::BuildScreenButtons(canvas, menus);
     menus->wardrobeMenu = BuildWardrobePanel(canvas, menus);
     menus->shopMenu = BuildShopPanel(canvas, menus);
+    BuildMinigameMenu(canvas);
 
     player->messageMenu = game_scene::BuildCatMessagePanel(canvas);
     BuildMessagePanel(canvas);
