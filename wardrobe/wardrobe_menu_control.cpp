@@ -154,6 +154,10 @@ void WardrobeMenuControl::DressSlot(int category) {
 void WardrobeMenuControl::ChangeRoupasContainer(int roupaCategory) {
     if (!player) return;
     roupasCategory = roupaCategory;
+    int slot = 0;
+    for (eng::Button* b : {hatButton.Get(), bodyButton.Get(), faceButton.Get(), tailButton.Get()})
+        if (eng::Object* ring = b ? b->object().FindChild("Selected") : nullptr)
+            ring->SetActive(++slot == CatalogueSlot(roupaCategory));
     roupasList = wardrobe_rules::OwnedList(*player, roupaCategory);
     roupasPage = Pagination(containerSetaRight, containerSetaLeft, kColumns * kRows,
                             static_cast<int>(roupasList.size()));

@@ -60,9 +60,18 @@ eng::Object* BuildNameField(eng::Object* sheet) {
 eng::Button* AddSlotButton(eng::Object* sheet, const char* name, const char* key, float x) {
     eng::Button* b = ui::AddButton(sheet, name, "", kPrimary, kTop, {x, kSlotsY}, {144, 96});
     eng::Object* label = b->object().FindChild("Label");
-    label->GetComponent<eng::Text>()->color = kInk;
+    eng::Text* text = label->GetComponent<eng::Text>();
+    text->color = kInk;
+    text->wrap = false;
     label->layout.size = {132, 88};
     Quillane::BindText(label, key);
+    // The ring around the slot on show.
+    eng::Object* ring = ui::Fill(&b->object(), "Selected");
+    auto* outline = ui::AddPanel(ring, eng::Color::Clear(), 24);
+    outline->outlineWidth = 6;
+    outline->outlineColor = kInk;
+    outline->raycastTarget = false;
+    ring->SetActive(false);
     return b;
 }
 
