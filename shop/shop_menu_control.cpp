@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
-#include "app/send_text_message.h"
 #include "cards/catalogue/gallery.h"
 #include "core/player_data_component.h"
 #include "core/save_data.h"
 #include "shop/catalogue/shop_rules.h"
+#include "ui/send_text_message.h"
 
 bool ShopMenuControl::confirmMenuActive = false;
 bool ShopMenuControl::resetShopMenu = false;

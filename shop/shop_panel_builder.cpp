@@ -2,8 +2,8 @@
 
 #include "app/menu_button_control.h"
 #include "localization/localize.h"
-#include "scenes/ui_parts.h"
 #include "shop/shop_menu_control.h"
+#include "ui/ui_parts.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "cards/catalogue/gallery.h"
-#include "cats/cat_helper_dictionary.h"
+#include "cats/catalogue/cat_helper_dictionary.h"
 #include "cats/scene_display_control.h"
 #include "core/player_data_component.h"
+#include "wardrobe/catalogue/roupas_dictionary.h"
 #include "wardrobe/catalogue/wardrobe_rules.h"
-#include "wardrobe/roupas_dictionary.h"
 
 bool WardrobeMenuControl::updateRoupas = false;
 

@@ -2,7 +2,7 @@
 
 #include "app/menu_button_control.h"
 #include "localization/localize.h"
-#include "scenes/ui_parts.h"
+#include "ui/ui_parts.h"
 #include "wardrobe/wardrobe_menu_control.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "app/menu_button_control.h"
 #include "game_fixture.h"
 #include "shop/shop_menu_control.h"
-#include "wardrobe/roupas_dictionary.h"
+#include "wardrobe/catalogue/roupas_dictionary.h"
 
 using namespace gametest;
 

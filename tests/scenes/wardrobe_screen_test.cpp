@@ -5,7 +5,7 @@
 #include "app/menu_button_control.h"
 #include "core/cat_var.h"
 #include "game_fixture.h"
-#include "wardrobe/roupas_dictionary.h"
+#include "wardrobe/catalogue/roupas_dictionary.h"
 #include "wardrobe/wardrobe_menu_control.h"
 
 using namespace gametest;
