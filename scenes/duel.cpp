@@ -1,11 +1,11 @@
 #include "scenes/duel.h"
 
-#include "app/message_panel.h"
 #include "localization/localize.h"
 #include "minigame/mg12casas_core.h"
 #include "platform/audio.h"
 #include "scenes/duel_parts.h"
-#include "scenes/ui_parts.h"
+#include "ui/message_panel.h"
+#include "ui/ui_parts.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "minigame/duel_flash.h"
 #include "platform/panel.h"
 #include "scenes/duel_parts.h"
-#include "scenes/ui_parts.h"
+#include "ui/ui_parts.h"
 
 namespace duel_scene {
 

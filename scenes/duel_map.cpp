@@ -9,7 +9,7 @@
 #include "platform/animation.h"
 #include "platform/panel.h"
 #include "scenes/duel_parts.h"
-#include "scenes/ui_parts.h"
+#include "ui/ui_parts.h"
 
 namespace duel_scene {
 
