@@ -1,0 +1,19 @@
+#pragma once
+// The message pop-up panel that every scene showing messages includes (send_text_message.h).
+// Build it last under the scene's canvas, so it is drawn above every other screen:
+//
+//   Canvas
+//     MessageSystem              SendTextMessage (always active: it polls the requests)
+//     MessagePanel               messageMenu: a centred rounded card 560 px wide, coloured by the
+//                                system message type; inactive until a message
+//       Blocker                  an invisible full-screen hit area, so the closing tap presses
+//                                nothing below the message
+//       DefaultMessage           the system message
+//         CMText
+//       CoinsMessage             the reward message, on a sheet-coloured card of its own that
+//                                covers the coloured one
+//         CMText, CMCoin, CMCoinValue   the title, the currency picture big, the amount beside it
+#include "platform/object.h"
+#include "ui/send_text_message.h"
+
+SendTextMessage* BuildMessagePanel(eng::Object* canvas);

@@ -1,0 +1,90 @@
+#include "ui/ui_parts.h"
+
+#include <utility>
+
+#include "platform/assets.h"
+
+namespace ui {
+
+eng::Object* Place(eng::Object* parent, std::string name, eng::Vec2 anchor, eng::Vec2 position,
+                   eng::Vec2 size, eng::Vec2 pivot) {
+    eng::Object* o = eng::Object::Create(std::move(name), parent);
+    o->layout.Anchor(anchor);
+    o->layout.pivot = pivot;
+    o->layout.anchoredPosition = position;
+    o->layout.size = size;
+    return o;
+}
+
+eng::Object* Fill(eng::Object* parent, std::string name) {
+    eng::Object* o = eng::Object::Create(std::move(name), parent);
+    o->layout.Stretch();
+    return o;
+}
+
+eng::Text* AddText(eng::Object* o, int fontSize, bool bold) {
+    auto* t = o->GetOrAddComponent<eng::Text>();
+    t->fontSize = fontSize;
+    t->bold = bold;
+    t->shrinkToFit = true;
+    t->raycastTarget = false;
+    return t;
+}
+
+eng::Image* AddImage(eng::Object* o, const std::string& sprite, eng::Color color,
+                     bool takesPresses) {
+    auto* image = o->AddComponent<eng::Image>();
+    if (!sprite.empty()) image->sprite = eng::Assets::LoadSprite(sprite);
+    image->color = color;
+    image->raycastTarget = takesPresses;
+    image->preserveAspect = !sprite.empty();
+    return image;
+}
+
+eng::Image* AddPicture(eng::Object* o, const std::string& sprite) {
+    eng::Image* image = AddImage(o, sprite, eng::Color::White(), false);
+    image->preserveAspect = true;
+    return image;
+}
+
+eng::Panel* AddPanel(eng::Object* o, eng::Color color, float radius) {
+    auto* panel = o->AddComponent<eng::Panel>();
+    panel->color = color;
+    panel->cornerRadius = radius;
+    return panel;
+}
+
+eng::Text* AddLabel(eng::Object* parent, std::string name, std::string text, eng::Vec2 anchor,
+                    eng::Vec2 position, eng::Vec2 size, int fontSize, bool bold) {
+    eng::Text* t = AddText(Place(parent, std::move(name), anchor, position, size), fontSize, bold);
+    t->text = std::move(text);
+    return t;
+}
+
+eng::Button* AddButton(eng::Object* parent, std::string name, std::string label, eng::Color fill,
+                       eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size) {
+    eng::Object* o = Place(parent, std::move(name), anchor, position, size);
+    AddPanel(o, fill, 24.0f);
+    auto* button = o->AddComponent<eng::Button>();
+    eng::Text* text = AddLabel(o, "Label", std::move(label), {0.5f, 0.5f}, {0, 0}, size, 30, true);
+    text->color = kSheet;
+    return button;
+}
+
+eng::Button* AddPictureButton(eng::Object* parent, std::string name, const std::string& sprite,
+                              eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size) {
+    eng::Object* o = Place(parent, std::move(name), anchor, position, size);
+    AddImage(o, "", eng::Color::Clear());  // the hit area
+    eng::Object* picture = Place(o, "Picture", {0.5f, 0.5f}, {0, 0}, size * 0.75f);
+    AddPicture(picture, sprite);
+    return o->AddComponent<eng::Button>();
+}
+
+eng::Object* AddShield(eng::Object* parent, eng::Color color) {
+    eng::Object* o = Place(parent, "Shield", {0.5f, 0.5f}, {0, 0},
+                           {eng::kCanvasWidth * 2, eng::kCanvasHeight * 2});
+    AddImage(o, "", color);
+    return o;
+}
+
+}  // namespace ui
