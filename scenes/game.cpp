@@ -1,5 +1,6 @@
 #include "scenes/game.h"
 
+#include "app/menu_button_control.h"
 #include "cards/album_menu_builder.h"
 #include "cards/booster_menu_builder.h"
 #include "cards/card_prefab.h"
@@ -16,9 +17,12 @@
 #include "quests/catalogue/quests_dictionary.h"
 #include "quests/quest_panel_builder.h"
 #include "scenes/game_parts.h"
+#include "shop/catalogue/objects_dictionary.h"
+#include "shop/shop_panel_builder.h"
 #include "ui/message_panel.h"
 #include "ui/ui_parts.h"
 #include "wardrobe/catalogue/roupas_dictionary.h"
+#include "wardrobe/wardrobe_panel_builder.h"
 
 using eng::Object;
 
@@ -34,6 +38,7 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     Object::Create("RoupasDictionary")->AddComponent<RoupasDictionary>();
     Object::Create("SceneDictionary")->AddComponent<SceneDictionary>();
     Object::Create("QuestsDictionary")->AddComponent<QuestsDictionary>();
+    Object::Create("ObjectsDictionary")->AddComponent<ObjectsDictionary>();
     Object::Create("CatGold")->AddComponent<CatGold>();
 
     Object* canvas = Object::Create("Canvas");
@@ -49,6 +54,10 @@ void BuildGameScene(eng::Scene& /*scene*/) {
 
     // The quest panel with its button (the main menu will take the button over).
     BuildQuestPanel(canvas);
+    auto* menus = canvas->FindChild("MenuButtonControl")->GetComponent<MenuButtonControl>();
+    game_scene::BuildScreenButtons(canvas, menus);
+    menus->wardrobeMenu = BuildWardrobePanel(canvas, menus);
+    menus->shopMenu = BuildShopPanel(canvas, menus);
     BuildMinigameMenu(canvas);
     Object* album = BuildAlbumMenu(canvas);
     Object* booster = BuildBoosterMenu(canvas);
@@ -57,8 +66,10 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     BuildCardsMenuButtons(bar, album, booster, craft);
 
     player->messageMenu = game_scene::BuildCatMessagePanel(canvas);
-    BuildMessagePanel(canvas);
     player->tutorialMenu = game_scene::BuildTutorialPanel(canvas);
+    // Above the tutorial: a new game that began because the old save could not be read says so
+    // while the tutorial is open.
+    BuildMessagePanel(canvas);
 }
 
 void RegisterGameScene() {
