@@ -5,9 +5,9 @@
 #include "cats/catalogue/scene_dictionary.h"
 #include "cats/recruiting.h"
 #include "core/player_data_component.h"
-#include "minigame/minigame_panel_builder.h"
 #include "quests/catalogue/quests_dictionary.h"
 #include "quests/quest_panel_builder.h"
+#include "scenes/game_menu.h"
 #include "scenes/game_parts.h"
 #include "ui/message_panel.h"
 #include "ui/ui_parts.h"
@@ -38,9 +38,7 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     player->coinsText = bar->FindChild("CoinsText")->GetComponent<eng::Text>();
     player->rubyText = bar->FindChild("RubyText")->GetComponent<eng::Text>();
 
-    // The quest panel with its button (the main menu will take the button over).
-    BuildQuestPanel(canvas);
-    BuildMinigameMenu(canvas);
+    game_scene::BuildNavigation(canvas, bar);
 
     player->messageMenu = game_scene::BuildCatMessagePanel(canvas);
     BuildMessagePanel(canvas);
