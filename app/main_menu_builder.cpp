@@ -32,8 +32,9 @@ void RegisterMenuPanel(int index, eng::Object* panel, MenuButtonControl* menus) 
     if (!close.run) return;
     eng::Object* button = panel->FindChild("Sheet/CloseButton");
     if (!button) button = panel->FindChild("CloseButton");
+    // A screen that binds its own close button keeps it.
     if (auto* b = button ? button->GetComponent<eng::Button>() : nullptr)
-        b->onClick.AddListener(close.name, menus, close.run);
+        if (!b->onClick.HasLabel(close.name)) b->onClick.AddListener(close.name, menus, close.run);
 }
 
 eng::Object* BuildMainMenu(eng::Object* canvas, MenuButtonControl* menus) {

@@ -3,6 +3,8 @@
 #include "core/player_data_component.h"
 #include "core/save_data.h"
 #include "platform/scene.h"
+#include "shop/shop_menu_control.h"
+#include "wardrobe/wardrobe_menu_control.h"
 
 eng::Ref<MenuButtonControl> MenuButtonControl::Instance;
 int MenuButtonControl::activeMenuIndex = MenuButtonControl::NOMENUINDEX;
@@ -115,6 +117,7 @@ void MenuButtonControl::CloseBoosterMenu() {
 
 void MenuButtonControl::OpenWardrobeMenu() {
     Navigation::Activate(WARDROBEMENUINDEX, true);
+    WardrobeMenuControl::updateRoupas = true;
     CloseAllMenu();
     activeMenuIndex = WARDROBEMENUINDEX;
 }
@@ -145,10 +148,12 @@ void MenuButtonControl::OpenShopMenu() {
 }
 
 void MenuButtonControl::CloseShopMenu() {
+    if (ShopMenuControl::confirmMenuActive) return;
     Navigation::Animate(SHOPMENUINDEX, false);
     Navigation::Activate(SHOPMENUINDEX, false);
     activeMenuIndex = NOMENUINDEX;
     OpenAllMenu();
+    ShopMenuControl::resetShopMenu = true;
 }
 
 void MenuButtonControl::OpenOptionsMenu() {

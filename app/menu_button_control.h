@@ -4,9 +4,10 @@
 // their "menuActive" controllers are looked up by menu index in ui::Navigation, where the scene
 // registers them (scenes/game_menu.cpp), so a new screen needs no field here.
 //
-// Where a screen's own flag takes part in an operation (the booster screen's pack opening, the
-// shop's confirmation dialog, the options' password dialog, the wardrobe's updateRoupas), the
-// operation reads or sets it once that screen's component exists; until then it does the rest.
+// Where a screen's own flag takes part in an operation, the operation reads or sets it (the
+// shop's confirmMenuActive and resetShopMenu, the wardrobe's updateRoupas). The booster screen's
+// boosterOpening and allMenuBooster and the options' passwordMenuActive join their operations
+// when those screens exist; until then those operations do the rest of their steps.
 #include <string>
 
 #include "platform/handle.h"

@@ -9,6 +9,7 @@
 #include "quests/quest_panel_builder.h"
 #include "scenes/game_menu.h"
 #include "scenes/game_parts.h"
+#include "shop/catalogue/objects_dictionary.h"
 #include "ui/message_panel.h"
 #include "ui/ui_parts.h"
 #include "wardrobe/catalogue/roupas_dictionary.h"
@@ -25,6 +26,7 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     Object::Create("RoupasDictionary")->AddComponent<RoupasDictionary>();
     Object::Create("SceneDictionary")->AddComponent<SceneDictionary>();
     Object::Create("QuestsDictionary")->AddComponent<QuestsDictionary>();
+    Object::Create("ObjectsDictionary")->AddComponent<ObjectsDictionary>();
     Object::Create("CatGold")->AddComponent<CatGold>();
 
     Object* canvas = Object::Create("Canvas");

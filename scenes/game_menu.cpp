@@ -4,21 +4,35 @@
 #include "localization/localize.h"
 #include "minigame/minigame_panel_builder.h"
 #include "quests/quest_panel_builder.h"
+#include "scenes/game_parts.h"
+#include "shop/shop_panel_builder.h"
 #include "ui/ui_parts.h"
+#include "wardrobe/wardrobe_panel_builder.h"
 
 namespace game_scene {
 
 namespace {
 
+// A screen's builder takes the canvas, and MenuButtonControl if it binds buttons of its own.
 struct PanelBuilder {
+    using Plain = eng::Object* (*)(eng::Object* canvas);
+    using WithMenus = eng::Object* (*)(eng::Object* canvas, MenuButtonControl* menus);
+    constexpr PanelBuilder(int i, Plain b) : index(i), plain(b) {}
+    constexpr PanelBuilder(int i, WithMenus b) : index(i), withMenus(b) {}
+    eng::Object* Build(eng::Object* canvas, MenuButtonControl* menus) const {
+        return plain ? plain(canvas) : withMenus(canvas, menus);
+    }
     int index;
-    eng::Object* (*build)(eng::Object* canvas);
+    Plain plain = nullptr;
+    WithMenus withMenus = nullptr;
 };
 
 // The screens of the main menu, one line each, in drawing order (later ones above). A screen's
 // builder returns its panel inactive, on a sheet (ui/sheet.h); see ui/navigation.h.
 constexpr PanelBuilder kPanels[] = {
     {MenuButtonControl::QUESTMENUINDEX, BuildQuestPanel},
+    {MenuButtonControl::WARDROBEMENUINDEX, BuildWardrobePanel},
+    {MenuButtonControl::SHOPMENUINDEX, BuildShopPanel},
     {MenuButtonControl::MINIGAMEMENUINDEX, BuildMinigameMenu},
 };
 
@@ -40,7 +54,9 @@ MenuButtonControl* BuildNavigation(eng::Object* canvas, eng::Object* topBar) {
     ui::AddText(caption, 30, true)->color = ui::kInk;
     Quillane::BindText(caption, "MENU_QUESTS");
 
-    for (const PanelBuilder& p : kPanels) RegisterMenuPanel(p.index, p.build(canvas), menus);
+    BuildScreenButtons(canvas, menus);
+
+    for (const PanelBuilder& p : kPanels) RegisterMenuPanel(p.index, p.Build(canvas, menus), menus);
     BuildMainMenu(canvas, menus);
 
     ui::AddPictureButton(topBar, "MenuButton", "Sprites/UI/MenuButton", kMenuButton)
