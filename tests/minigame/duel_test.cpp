@@ -259,6 +259,18 @@ TEST_F(DuelTest, TheExitDuringTheWinScreenKeepsTheWinReward) {
     EXPECT_EQ(SavedCoins(), 360);
 }
 
+TEST_F(DuelTest, GoingToTheBackgroundOrQuittingSavesTheCoinsWonSoFar) {
+    SaveCoins(40);
+    StartDuel();
+    ASSERT_TRUE(BeatHouse());
+    driver().Pause();
+    EXPECT_EQ(SavedCoins(), 45);
+    driver().Resume();
+    ASSERT_TRUE(BeatHouse());
+    driver().Quit();
+    EXPECT_EQ(SavedCoins(), 50);
+}
+
 TEST_F(DuelTest, TheExitMidDuelSavesTheCoinsWonSoFar) {
     SaveCoins(40);
     StartDuel();
