@@ -108,6 +108,31 @@ TEST(DriverProgram, OptionsAndTheWindowBuild) {
     std::filesystem::remove_all(dir);
 }
 
+// Mended: a run whose saves all failed exited 0, as if the progress were on disk.
+TEST(DriverProgram, ARunWhoseLastSaveFailedExits1) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("gatolar-driver-save-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string script = (dir / "quit.txt").string();
+    ASSERT_TRUE(eng::Files::WriteAtomic(script, "quit\n"));
+    const std::string notAFolder = (dir / "data").string();
+    ASSERT_TRUE(eng::Files::WriteAtomic(notAFolder, "a file, not a folder"));
+
+    ProgramRun failed = RunProgram("--headless --seed 1 --scene Game --script " + script +
+                                   " --data-dir " + notAFolder);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_THAT(failed.err, HasSubstr("Falha ao salvar " + notAFolder + "//player10.cat: open"));
+    EXPECT_THAT(failed.err, HasSubstr("Not a directory"));
+    EXPECT_THAT(failed.err, HasSubstr("gatolar: the last save failed"));
+
+    const std::string folder = (dir / "folder").string();
+    ProgramRun saved =
+        RunProgram("--headless --seed 1 --scene Game --script " + script + " --data-dir " + folder);
+    EXPECT_EQ(saved.status, 0) << saved.err;
+    EXPECT_TRUE(eng::Files::Exists(folder + "/player10.cat"));
+    std::filesystem::remove_all(dir);
+}
+
 TEST_F(DriverTest, EveryBadLineReportsItsNumberAndTheRunGoesOn) {
     Load(kPathScene);
     int status = 0;
