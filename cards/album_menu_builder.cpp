@@ -93,9 +93,9 @@ eng::Object* BuildThemePage(eng::Object* viewport, const Theme& theme) {
 
 eng::Object* BuildThemedPages(eng::Object* sheet) {
     eng::Object* pages = ui::Place(sheet, "AlbumPages", {0.5f, 1}, {0, kContentTop},
-                                   {672, 1232 + kContentTop - 24}, {0.5f, 1});
+                                   {672, card_screens::kSheetSize.y + kContentTop - 24}, {0.5f, 1});
     auto* control = pages->AddComponent<AlbumSceneControl>();
-    eng::Object* scroll = ui::Place(pages, "AlbumScroll", kCentre, {0, 0}, {600, 1000});
+    eng::Object* scroll = ui::Place(pages, "AlbumScroll", kCentre, {0, 0}, {600, 880});
     ui::AddImage(scroll, "", eng::Color::Clear());  // where a drag takes hold
     auto* view = scroll->AddComponent<eng::ScrollView>();
     view->horizontal = false;
@@ -134,20 +134,20 @@ eng::Object* BuildCardTemplate() {
 
 eng::Object* BuildGrid(eng::Object* sheet) {
     eng::Object* grid = ui::Place(sheet, "AlbumGrid", {0.5f, 1}, {0, kContentTop},
-                                  {672, 1232 + kContentTop - 24}, {0.5f, 1});
+                                  {672, card_screens::kSheetSize.y + kContentTop - 24}, {0.5f, 1});
     auto* control = grid->AddComponent<AlbumMenuControl>();
     control->cardPrefab = BuildCardTemplate();
     // Three columns a third of the width apart, three rows with a small gap.
-    ui::Place(grid, "CardContainer", {0.5f, 1}, {0, -400}, {492, 720});
-    eng::Button* right = card_screens::AddArrow(grid, "SetaRight", false, 100);
+    ui::Place(grid, "CardContainer", {0.5f, 1}, {0, -376}, {492, 720});
+    eng::Button* right = card_screens::AddArrow(grid, "SetaRight", false, 72);
     right->onClick.AddListener("PagePlus", control, &AlbumMenuControl::PagePlus);
     control->setaRight = &right->object();
-    eng::Button* left = card_screens::AddArrow(grid, "SetaLeft", true, 100);
+    eng::Button* left = card_screens::AddArrow(grid, "SetaLeft", true, 72);
     left->onClick.AddListener("PageMinus", control, &AlbumMenuControl::PageMinus);
     control->setaLeft = &left->object();
 
     eng::Text* page =
-        ui::AddLabel(grid, "TextPage", "1/1", {0.5f, 0}, {0, 150}, {200, 48}, 30, true);
+        ui::AddLabel(grid, "TextPage", "1/1", {0.5f, 0}, {0, 130}, {200, 48}, 30, true);
     page->wrap = false;
     // The toggle: a box with a tick and its caption, all one target.
     eng::Object* toggle = ui::Place(grid, "CollectedCards", {0.5f, 0}, {0, 56}, {440, 96});
@@ -170,10 +170,11 @@ eng::Object* BuildGrid(eng::Object* sheet) {
 }  // namespace
 
 eng::Object* BuildAlbumMenu(eng::Object* canvas) {
-    eng::Button* close = nullptr;
-    eng::Object* menu = card_screens::BuildSheet(canvas, "AlbumMenu", "ALBUM_TITLE", &close);
-    close->object().SetName("RoomButton");
-    eng::Object* sheet = menu->FindChild("Sheet");
+    // The main menu shows the album without "menuActive": it slides in as it is activated. Its
+    // close button goes back to the room.
+    ui::Sheet s = card_screens::BuildCardSheet(canvas, "AlbumMenu", "ALBUM_TITLE", true);
+    eng::Object* menu = s.panel;
+    eng::Object* sheet = s.sheet;
     eng::Object* pages = BuildThemedPages(sheet);
     eng::Object* grid = BuildGrid(sheet);
     grid->SetActive(false);
@@ -199,6 +200,5 @@ eng::Object* BuildAlbumMenu(eng::Object* canvas) {
     pagesTab->onClick.AddListener("ShowAlbumPages", [show] { show(true); });
     gridTab->onClick.AddListener("ShowAlbumGrid", [show] { show(false); });
 
-    menu->SetActive(false);
     return menu;
 }

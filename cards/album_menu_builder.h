@@ -1,8 +1,8 @@
 #pragma once
 // The album screen of the main scene, as its builder makes it (inactive until it is opened):
 //
-//   AlbumMenu
-//     Sheet/Title, Sheet/RoomButton (leaves the album), Sheet/PagesTab, Sheet/GridTab
+//   AlbumMenu                    the panel (ui/sheet.h), sliding in as it is activated
+//     Sheet/Title, Sheet/CloseButton (back to the room), Sheet/PagesTab, Sheet/GridTab
 //     Sheet/AlbumPages           AlbumSceneControl: AlbumScroll/Viewport with the eight themed
 //                                pages (PirateAlbum ... TrabalhoAlbum, CardObj spots), SetaR, SetaL
 //     Sheet/AlbumGrid            AlbumMenuControl: CardContainer, TextPage, SetaRight, SetaLeft,

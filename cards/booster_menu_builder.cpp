@@ -8,6 +8,7 @@
 #include "cards/card_view.h"
 #include "localization/localize.h"
 #include "platform/animation.h"
+#include "ui/sheet.h"
 #include "ui/ui_parts.h"
 
 namespace {
@@ -20,7 +21,7 @@ constexpr float kStagger = 0.35f;  // between the cards
 constexpr float kStart = 0.15f;
 
 std::string SlotPath(int i) {
-    return "Sheet/CardsOpen/CardOpen" + std::to_string(i + 1);
+    return "CardsOpen/CardOpen" + std::to_string(i + 1);
 }
 
 // The closed view: no card shows, and the pack breathes gently (a gold one a little quicker).
@@ -33,8 +34,8 @@ eng::AnimationClip Closed(const char* name, float period) {
         clip.Track(SlotPath(i), eng::AnimProperty::ScaleY, {{0, 0}});
     }
     const std::vector<eng::Keyframe> breathe = {{0, 1}, {period / 2, 1.04f}, {period, 1}};
-    clip.Track("Sheet/DefaultMenu/BoosterBig", eng::AnimProperty::ScaleX, breathe);
-    clip.Track("Sheet/DefaultMenu/BoosterBig", eng::AnimProperty::ScaleY, breathe);
+    clip.Track("DefaultMenu/BoosterBig", eng::AnimProperty::ScaleX, breathe);
+    clip.Track("DefaultMenu/BoosterBig", eng::AnimProperty::ScaleY, breathe);
     return clip;
 }
 
@@ -77,22 +78,23 @@ std::shared_ptr<eng::AnimationGraph> BoosterGraph() {
 }  // namespace
 
 eng::Object* BuildBoosterMenu(eng::Object* canvas) {
-    eng::Button* close = nullptr;
-    eng::Object* menu = card_screens::BuildSheet(canvas, "BoosterMenu", "BOOSTER_TITLE", &close);
-    eng::Object* sheet = menu->FindChild("Sheet");
-    auto* control = menu->AddComponent<BoosterMenuControl>();
-    auto* finished = menu->AddComponent<BoosterFinished>();
-    auto* anim = menu->AddComponent<eng::AnimationController>();
+    // The main menu plays "menuActive" for this screen as it opens it.
+    ui::Sheet s = card_screens::BuildCardSheet(canvas, "BoosterMenu", "BOOSTER_TITLE", false, true);
+    eng::Object* sheet = s.sheet;
+    // The screen's own parts sit on the sheet, beside the sheet's slide on the panel.
+    auto* control = sheet->AddComponent<BoosterMenuControl>();
+    auto* finished = sheet->AddComponent<BoosterFinished>();
+    auto* anim = sheet->AddComponent<eng::AnimationController>();
     anim->SetGraph(BoosterGraph());
     anim->BindEvent("OpenBoosterFinished", finished, &BoosterFinished::OpenBoosterFinished);
     control->boosterAnim = anim;
 
     eng::Object* def = ui::Fill(sheet, "DefaultMenu");
     control->defaultMenu = def;
-    ui::AddPicture(ui::Place(def, "BoosterBig", kCentre, {0, 90}, {380, 560}),
+    ui::AddPicture(ui::Place(def, "BoosterBig", kCentre, {0, 110}, {340, 500}),
                    "Sprites/UI/BoosterSprites/BoosterComum");
     eng::Text* count =
-        ui::AddLabel(def, "BoosterNumber", "0x", kCentre, {0, -250}, {240, 72}, 44, true);
+        ui::AddLabel(def, "BoosterNumber", "0x", kCentre, {0, -210}, {240, 72}, 44, true);
     count->wrap = false;
     control->boosterNumberText = count;
     eng::Button* open =
@@ -100,8 +102,8 @@ eng::Object* BuildBoosterMenu(eng::Object* canvas) {
     Quillane::BindText(open->object().FindChild("Label"), "BOOSTER_OPEN");
     open->object().FindChild("Label")->GetComponent<eng::Text>()->fontSize = 40;
     open->onClick.AddListener("OpenBooster", control, &BoosterMenuControl::OpenBooster);
-    control->setaRight = &card_screens::AddArrow(def, "SetaRight", false, 90)->object();
-    control->setaLeft = &card_screens::AddArrow(def, "SetaLeft", true, 90)->object();
+    control->setaRight = &card_screens::AddArrow(def, "SetaRight", false, 110)->object();
+    control->setaLeft = &card_screens::AddArrow(def, "SetaLeft", true, 110)->object();
 
     eng::Object* cards = ui::Place(sheet, "CardsOpen", kCentre, {0, 40}, {672, 700});
     for (int i = 0; i < 3; ++i) {
@@ -115,13 +117,9 @@ eng::Object* BuildBoosterMenu(eng::Object* canvas) {
         (i == 0 ? control->cardOpen1 : i == 1 ? control->cardOpen2 : control->cardOpen3) = slot;
     }
 
-    eng::Button* back =
-        ui::AddPictureButton(sheet, "SetaBack", "Sprites/UI/Back", {0, 1}, {64, -48}, {96, 96});
-    back->onClick.AddListener("SetaBack", control, &BoosterMenuControl::SetaBack);
-    control->setaBack = &back->object();
-    back->object().SetActive(false);
-    (void)close;
-
-    menu->SetActive(false);
-    return menu;
+    // Back from an opened pack: the sheet's back arrow, shown only while a pack is open.
+    s.back->onClick.AddListener("SetaBack", control, &BoosterMenuControl::SetaBack);
+    control->setaBack = &s.back->object();
+    s.back->object().SetActive(false);
+    return s.panel;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The booster screen of the main scene, as its builder makes it (inactive until it is opened):
 //
-//   BoosterMenu                  BoosterMenuControl, BoosterFinished, the animator with
-//                                "boosterType" and "boosterOpen"
-//     Sheet/Title, Sheet/CloseButton, Sheet/SetaBack (back from an opened pack)
+//   BoosterMenu                  the panel (ui/sheet.h) with its "menuActive" slide
+//     Sheet                      BoosterMenuControl, BoosterFinished, the animator with
+//                                "boosterType" and "boosterOpen"; Title, CloseButton, and
+//                                BackButton, the way back from an opened pack
 //     Sheet/DefaultMenu          BoosterBig, BoosterNumber, SetaRight, SetaLeft, OpenButton
 //     Sheet/CardsOpen            CardOpen1 .. CardOpen3: CardImage, CardFrame, CardName,
 //                                CardNumber; each a CardView

@@ -1,6 +1,5 @@
 #include "cards/card_screen_parts.h"
 
-#include "localization/localize.h"
 #include "ui/ui_parts.h"
 
 namespace card_screens {
@@ -57,19 +56,16 @@ void BuildCardFace(eng::Object* card) {
     chain->object().SetActive(false);
 }
 
-eng::Object* BuildSheet(eng::Object* canvas, const char* name, const char* titleKey,
-                        eng::Button** close) {
-    eng::Object* panel = ui::Fill(canvas, name);
-    ui::AddShield(panel, ui::kShade);
-    eng::Object* sheet = ui::Place(panel, "Sheet", kCentre, {0, 0}, {672, 1232});
-    ui::AddPanel(sheet, ui::kSheet);
-    eng::Text* title = ui::AddLabel(sheet, "Title", "", {0.5f, 1}, {0, -48}, {440, 80}, 44, true);
-    title->wrap = false;
-    Quillane::BindText(&title->object(), titleKey);
-    eng::Button* x = ui::AddPictureButton(sheet, "CloseButton", "Sprites/UI/Close", {1, 1},
-                                          {-64, -48}, {96, 96});
-    if (close) *close = x;
-    return panel;
+ui::Sheet BuildCardSheet(eng::Object* canvas, const char* name, const char* titleKey,
+                         bool opensWhenActivated, bool backArrow) {
+    ui::SheetSpec spec;
+    spec.name = name;
+    spec.titleKey = titleKey;
+    spec.size = kSheetSize;
+    spec.position = kSheetAt;
+    spec.backArrow = backArrow;
+    spec.opensWhenActivated = opensWhenActivated;
+    return ui::BuildSheet(canvas, spec);
 }
 
 eng::Button* AddArrow(eng::Object* parent, const char* name, bool left, float y) {

@@ -21,7 +21,7 @@ std::shared_ptr<eng::AnimationGraph> CraftGraph() {
     idle.name = "Idle";
     eng::AnimationClip forging;
     forging.name = "Forging";
-    const char* card = "Sheet/CardWhiteSelect";
+    const char* card = "CardWhiteSelect";
     forging.Track(card, eng::AnimProperty::PositionX,
                   {{0, 0},
                    {0.08f, -14},
@@ -35,9 +35,8 @@ std::shared_ptr<eng::AnimationGraph> CraftGraph() {
         {0, 1}, {0.56f, 1}, {0.75f, 1.15f}, {kForgeSeconds, 1}};
     forging.Track(card, eng::AnimProperty::ScaleX, swell);
     forging.Track(card, eng::AnimProperty::ScaleY, swell);
-    forging.Track("Sheet/Spark", eng::AnimProperty::Active,
-                  {{0, 0}, {0.56f, 1}, {kForgeSeconds, 0}});
-    forging.Track("Sheet/Spark", eng::AnimProperty::Alpha,
+    forging.Track("Spark", eng::AnimProperty::Active, {{0, 0}, {0.56f, 1}, {kForgeSeconds, 0}});
+    forging.Track("Spark", eng::AnimProperty::Alpha,
                   {{0.56f, 0}, {0.7f, 0.9f}, {kForgeSeconds, 0}});
     forging.AddEvent(kForgeSeconds, "OpenMessage");
     graph->AddState("Idle", idle);
@@ -95,11 +94,13 @@ void BuildRewardMessage(eng::Object* menu, CraftMenuControl* control) {
 }  // namespace
 
 eng::Object* BuildCraftMenu(eng::Object* canvas) {
-    eng::Button* close = nullptr;
-    eng::Object* menu = card_screens::BuildSheet(canvas, "CraftMenu", "FORGE_TITLE", &close);
-    eng::Object* sheet = menu->FindChild("Sheet");
-    auto* control = menu->AddComponent<CraftMenuControl>();
-    auto* anim = menu->AddComponent<eng::AnimationController>();
+    // The main menu shows this screen without "menuActive": it slides in as it is activated.
+    ui::Sheet s = card_screens::BuildCardSheet(canvas, "CraftMenu", "FORGE_TITLE", true);
+    eng::Object* menu = s.panel;
+    eng::Object* sheet = s.sheet;
+    // The screen's own animator sits on the sheet, beside the sheet's slide on the panel.
+    auto* control = sheet->AddComponent<CraftMenuControl>();
+    auto* anim = sheet->AddComponent<eng::AnimationController>();
     anim->SetGraph(CraftGraph());
     anim->BindEvent("OpenMessage", control, &CraftMenuControl::OpenMessage);
     control->cardPrefab = BuildCardTemplate();
@@ -133,7 +134,5 @@ eng::Object* BuildCraftMenu(eng::Object* canvas) {
 
     BuildSelection(sheet, control);
     BuildRewardMessage(menu, control);
-    (void)close;
-    menu->SetActive(false);
     return menu;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The forge screen of the main scene, as its builder makes it (inactive until it is opened):
 //
-//   CraftMenu                    CraftMenuControl, the animator with "craftCard"
-//     Sheet/Title, Sheet/CloseButton, Sheet/Info
+//   CraftMenu                    the panel (ui/sheet.h), sliding in as it is activated
+//     Sheet                      CraftMenuControl, the animator with "craftCard"; Title,
+//                                CloseButton, Info
 //     Sheet/CardWhiteSelect      the chosen card's slot (CardFrame "Sprites/CardWhite" while
 //                                empty); pressing it opens the selection (OpenSelectCard)
 //     Sheet/ForjarButton         forges the card chosen last

@@ -4,24 +4,37 @@
 #include "cards/special_card_control.h"
 #include "localization/localize.h"
 #include "platform/assets.h"
+#include "ui/sheet.h"
 #include "ui/ui_parts.h"
 
+namespace {
+
+constexpr eng::Vec2 kCentre{0.5f, 0.5f};
+constexpr ui::Box kGlow{kCentre, {0, 60}, {480, 660}};
+constexpr ui::Box kCard{kCentre, {0, 60}, {360, 540}};
+constexpr eng::Vec2 kTextAt{0, 240};
+constexpr eng::Vec2 kTextSize{560, 130};
+constexpr eng::Vec2 kButtonAt{0, 100};
+constexpr eng::Vec2 kButtonSize{360, 112};
+
+}  // namespace
+
 eng::Object* BuildSpecialCardMenu(eng::Object* canvas) {
-    constexpr eng::Vec2 kCentre{0.5f, 0.5f};
     eng::Object* holder = ui::Fill(canvas, "SpecialCard");
     auto* control = holder->AddComponent<SpecialCardControl>();
-    eng::Object* menu = ui::Fill(holder, "SpecialMenu");
-    ui::AddShield(menu, ui::kShade);
-    eng::Object* planet = ui::Place(menu, "GatoPlaneta", kCentre, {0, 0}, {640, 1080});
-    ui::AddPanel(planet, ui::kSheet);
-    eng::Text* title = ui::AddLabel(planet, "Title", "", {0.5f, 1}, {0, -60}, {560, 80}, 44, true);
-    title->wrap = false;
-    Quillane::BindText(&title->object(), "SPECIAL_TITLE");
+    ui::SheetSpec spec;
+    spec.name = "SpecialMenu";
+    spec.sheetName = "GatoPlaneta";
+    spec.titleKey = "SPECIAL_TITLE";
+    spec.size = {640, 1080};
+    spec.opensWhenActivated = true;
+    ui::Sheet s = ui::BuildSheet(holder, spec);
+    eng::Object* planet = s.sheet;
 
     // A burst of gold behind the card.
-    ui::AddImage(ui::Place(planet, "Glow", kCentre, {0, 90}, {480, 660}), "CardsFrames/FrameBGGold",
-                 eng::Color::White(), false);
-    eng::Object* card = ui::Place(planet, "Card", kCentre, {0, 90}, {360, 540});
+    ui::AddImage(ui::Place(planet, "Glow", kGlow), "CardsFrames/FrameBGGold", eng::Color::White(),
+                 false);
+    eng::Object* card = ui::Place(planet, "Card", kCard);
     card_screens::BuildCardFace(card);
     card->FindChild("CardImage")->GetComponent<eng::Image>()->sprite =
         eng::Assets::LoadSprite("CardsSprites/99014");
@@ -30,16 +43,16 @@ eng::Object* BuildSpecialCardMenu(eng::Object* canvas) {
     Quillane::BindText(card->FindChild("CardName"), "CARD_PLANETCAT");
     card->FindChild("CardNumber")->GetComponent<eng::Text>()->text = "014";
 
-    eng::Text* text = ui::AddLabel(planet, "Text", "", {0.5f, 0}, {0, 250}, {560, 130}, 30);
+    eng::Text* text = ui::AddLabel(planet, "Text", "", {0.5f, 0}, kTextAt, kTextSize, 30);
     Quillane::BindText(&text->object(), "SPECIAL_PLANETCAT");
     eng::Button* ok =
-        ui::AddButton(planet, "CloseButton", "", ui::kPrimary, {0.5f, 0}, {0, 110}, {360, 112});
+        ui::AddButton(planet, "OkButton", "", ui::kPrimary, {0.5f, 0}, kButtonAt, kButtonSize);
     Quillane::BindText(ok->object().FindChild("Label"), "SPECIAL_CLOSE");
     ok->onClick.AddListener("CloseSpecialMenu", control, &SpecialCardControl::CloseSpecialMenu);
+    s.close->onClick.AddListener("CloseSpecialMenu", control,
+                                 &SpecialCardControl::CloseSpecialMenu);
 
-    control->specialMenu = menu;
+    control->specialMenu = s.panel;
     control->gatoPlanetaMenu = planet;
-    planet->SetActive(false);
-    menu->SetActive(false);
     return holder;
 }

@@ -1,28 +1,21 @@
 #include "scenes/game.h"
 
-#include "app/menu_button_control.h"
-#include "cards/album_menu_builder.h"
-#include "cards/booster_menu_builder.h"
 #include "cards/card_prefab.h"
-#include "cards/cards_menu_buttons.h"
 #include "cards/catalogue/cards_dictionary.h"
-#include "cards/craft_menu_builder.h"
 #include "cards/special_card_builder.h"
 #include "cats/cat_gold.h"
 #include "cats/catalogue/cat_helper_dictionary.h"
 #include "cats/catalogue/scene_dictionary.h"
 #include "cats/recruiting.h"
 #include "core/player_data_component.h"
-#include "minigame/minigame_panel_builder.h"
 #include "quests/catalogue/quests_dictionary.h"
 #include "quests/quest_panel_builder.h"
+#include "scenes/game_menu.h"
 #include "scenes/game_parts.h"
 #include "shop/catalogue/objects_dictionary.h"
-#include "shop/shop_panel_builder.h"
 #include "ui/message_panel.h"
 #include "ui/ui_parts.h"
 #include "wardrobe/catalogue/roupas_dictionary.h"
-#include "wardrobe/wardrobe_panel_builder.h"
 
 using eng::Object;
 
@@ -52,18 +45,9 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     player->coinsText = bar->FindChild("CoinsText")->GetComponent<eng::Text>();
     player->rubyText = bar->FindChild("RubyText")->GetComponent<eng::Text>();
 
-    // The quest panel with its button (the main menu will take the button over).
-    BuildQuestPanel(canvas);
-    auto* menus = canvas->FindChild("MenuButtonControl")->GetComponent<MenuButtonControl>();
-    game_scene::BuildScreenButtons(canvas, menus);
-    menus->wardrobeMenu = BuildWardrobePanel(canvas, menus);
-    menus->shopMenu = BuildShopPanel(canvas, menus);
-    BuildMinigameMenu(canvas);
-    Object* album = BuildAlbumMenu(canvas);
-    Object* booster = BuildBoosterMenu(canvas);
-    Object* craft = BuildCraftMenu(canvas);
+    game_scene::BuildNavigation(canvas, bar);
+    // Over every panel: a reveal opens above the booster screen that grants it.
     BuildSpecialCardMenu(canvas);
-    BuildCardsMenuButtons(bar, album, booster, craft);
 
     player->messageMenu = game_scene::BuildCatMessagePanel(canvas);
     player->tutorialMenu = game_scene::BuildTutorialPanel(canvas);

@@ -77,7 +77,10 @@ TEST(CardsProgram, APackOpenedAndClosedByTapsIsInThePlayerStateAndTheSameSeedGiv
 
     const std::string script =
         "player\n"
-        "tap BoosterButton\n"
+        "tap MenuButton\n"
+        "seconds 0.5\n"
+        "tap !OpenBoosterMenu\n"
+        "seconds 0.5\n"
         "frames 2\n"
         "tap !OpenBooster\n"
         "seconds 2\n"

@@ -12,7 +12,7 @@ constexpr const char* kGrid = "AlbumMenu/Sheet/AlbumGrid";
 class AlbumTest : public CardsTest {
   protected:
     void OpenGrid() {
-        Open("AlbumButton");
+        OpenScreen("!OpenAlbumMenu");
         Open("GridTab");
     }
     AlbumMenuControl& grid() { return *eng::Object::FindComponent<AlbumMenuControl>(); }
@@ -170,7 +170,7 @@ TEST_F(AlbumTest, AnOwnedCardGrowsWhenTappedAndGoesBackWhenItsCopyIsTapped) {
 
 TEST_F(AlbumTest, ThemedPagesTurnByArrowsAndKeysAndALegendarySpotAppearsOnceOwned) {
     Start({{8, 1}}, 1);
-    Open("AlbumButton");
+    OpenScreen("!OpenAlbumMenu");
     auto* pages = eng::Object::FindComponent<AlbumSceneControl>();
     ASSERT_NE(pages, nullptr);
     EXPECT_EQ(pages->currentAlbumObj->name(), "PirateAlbum");
@@ -213,7 +213,7 @@ TEST_F(AlbumTest, ThemedPagesTurnByArrowsAndKeysAndALegendarySpotAppearsOnceOwne
     // The spots refresh after every opening.
     player().playerCards.Add(13, 1);
     ASSERT_TRUE(driver().Tap("!OpenRoomMenu"));
-    Open("BoosterButton");
+    OpenScreen("!OpenBoosterMenu");
     ASSERT_TRUE(driver().Tap("!OpenBooster"));
     EXPECT_TRUE(planet->cardImage->object().activeSelf());
     EXPECT_TRUE(planet->cardFrame->object().activeSelf());

@@ -36,6 +36,14 @@ class CardsTest : public GameTest {
         LoadGame();
     }
 
+    // Opens a screen the way a player does: the top bar's menu button, then the screen's button
+    // in the main menu (its operation, "!OpenBoosterMenu").
+    void OpenScreen(const char* operation) {
+        ASSERT_TRUE(driver().Tap("MenuButton")) << driver().lastError();
+        driver().Seconds(0.4);
+        ASSERT_TRUE(driver().Tap(operation)) << driver().lastError();
+        driver().Seconds(0.4);
+    }
     void Open(const char* button) {
         ASSERT_TRUE(driver().Tap(button)) << driver().lastError();
         driver().Frames(2);

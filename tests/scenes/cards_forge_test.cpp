@@ -37,7 +37,7 @@ class ForgeTest : public CardsTest {
 
 TEST_F(ForgeTest, NothingOwnedTwiceKeepsTheSelectionClosed) {
     Start({{0, 1}, {5, 1}});
-    Open("CraftButton");
+    OpenScreen("!OpenCraftMenu");
     ASSERT_TRUE(driver().Tap("!OpenSelectCard"));
     EXPECT_FALSE(Shown("CraftMenu/Sheet/CardSelect"));
     EXPECT_TRUE(Listed().empty());
@@ -45,7 +45,7 @@ TEST_F(ForgeTest, NothingOwnedTwiceKeepsTheSelectionClosed) {
 
 TEST_F(ForgeTest, SevenSpareCardsMakeTwoPagesAndEachPressMovesOnePage) {
     Start({{30, 2}, {1, 3}, {2, 2}, {3, 2}, {4, 5}, {5, 2}, {6, 2}, {7, 1}});
-    Open("CraftButton");
+    OpenScreen("!OpenCraftMenu");
     // Opened three times: the arrows must still move one page a press.
     for (int open = 0; open < 3; ++open) {
         ASSERT_TRUE(driver().Tap("!OpenSelectCard"));
@@ -85,7 +85,7 @@ TEST_F(ForgeTest, SevenSpareCardsMakeTwoPagesAndEachPressMovesOnePage) {
 
 TEST_F(ForgeTest, ChoosingAThenBForgesOnlyBAndTheLastSpareLeavesTheList) {
     Start({{2, 2}, {5, 3}});
-    Open("CraftButton");
+    OpenScreen("!OpenCraftMenu");
     Choose(0);  // card 2
     EXPECT_FALSE(Shown("CraftMenu/Sheet/CardSelect"));
     EXPECT_EQ(Text("CardWhiteSelect/CardNumber"), "003");
@@ -117,7 +117,7 @@ TEST_F(ForgeTest, ChoosingAThenBForgesOnlyBAndTheLastSpareLeavesTheList) {
 
 TEST_F(ForgeTest, ALegendaryCardPaysFiftyRubies) {
     Start({{88, 2}});
-    Open("CraftButton");
+    OpenScreen("!OpenCraftMenu");
     Choose(0);
     const auto [coins, rubies] = Forge();
     EXPECT_EQ(coins, 0);

@@ -11,7 +11,7 @@ constexpr const char* kSlots = "BoosterMenu/Sheet/CardsOpen";
 
 TEST_F(CardsTest, APackOpensIntoCardsAndClosesOnlyWhenTheAnimationHasEndedAndNoCardIsBig) {
     Start({}, 2);
-    Open("BoosterButton");
+    OpenScreen("!OpenBoosterMenu");
     EXPECT_EQ(Text("BoosterNumber"), "2x");
     ASSERT_TRUE(driver().Tap("!OpenBooster"));
     EXPECT_EQ(player().playerBooster, 1);
@@ -22,7 +22,7 @@ TEST_F(CardsTest, APackOpensIntoCardsAndClosesOnlyWhenTheAnimationHasEndedAndNoC
     EXPECT_TRUE(given == 3 || given == 2) << given;
     // Mid-animation the back arrow waits.
     ASSERT_TRUE(driver().Tap("!SetaBack"));
-    EXPECT_TRUE(Shown("BoosterMenu/Sheet/SetaBack"));
+    EXPECT_TRUE(Shown("BoosterMenu/Sheet/BackButton"));
     EXPECT_FALSE(Shown("BoosterMenu/Sheet/DefaultMenu"));
     driver().Seconds(1.5);
     EXPECT_TRUE(BoosterMenuControl::boosterFinished);
@@ -41,14 +41,14 @@ TEST_F(CardsTest, APackOpensIntoCardsAndClosesOnlyWhenTheAnimationHasEndedAndNoC
 
     ASSERT_TRUE(driver().Tap("!SetaBack"));
     EXPECT_TRUE(Shown("BoosterMenu/Sheet/DefaultMenu"));
-    EXPECT_FALSE(Shown("BoosterMenu/Sheet/SetaBack"));
+    EXPECT_FALSE(Shown("BoosterMenu/Sheet/BackButton"));
     EXPECT_FALSE(BoosterMenuControl::boosterOpening);
 }
 
 TEST_F(CardsTest, TheSlotsShowTheCardsGivenAndTheMiddleOneAPrize) {
     // Enough packs that the middle slot turns into a prize now and then.
     Start({}, 40);
-    Open("BoosterButton");
+    OpenScreen("!OpenBoosterMenu");
     int prizes = 0;
     for (int pack = 0; pack < 40; ++pack) {
         const int coins = player().playerCoins, rubies = player().playerRuby;
@@ -100,7 +100,7 @@ TEST_F(CardsTest, TheSlotsShowTheCardsGivenAndTheMiddleOneAPrize) {
 
 TEST_F(CardsTest, AGoldPackGivesCardsNotOwnedAndNoPrize) {
     Start({{0, 1}, {1, 1}}, 0, 1);
-    Open("BoosterButton");
+    OpenScreen("!OpenBoosterMenu");
     ASSERT_TRUE(driver().Tap("BoosterMenu/Sheet/DefaultMenu/SetaRight"));
     EXPECT_TRUE(Shown("BoosterMenu/Sheet/DefaultMenu/SetaLeft"));
     EXPECT_FALSE(Shown("BoosterMenu/Sheet/DefaultMenu/SetaRight"));
@@ -119,7 +119,7 @@ TEST_F(CardsTest, AGoldPackGivesCardsNotOwnedAndNoPrize) {
 
 TEST_F(CardsTest, APackWithNothingToDrawStaysInHand) {
     Start({}, 1, 0, {});
-    Open("BoosterButton");
+    OpenScreen("!OpenBoosterMenu");
     ASSERT_TRUE(driver().Tap("!OpenBooster"));
     EXPECT_EQ(player().playerBooster, 1);
     EXPECT_TRUE(player().playerCards.empty());
@@ -127,7 +127,7 @@ TEST_F(CardsTest, APackWithNothingToDrawStaysInHand) {
     EXPECT_FALSE(BoosterMenuControl::boosterOpening);
     // And with no pack at all, nothing happens either.
     Start({}, 0);
-    Open("BoosterButton");
+    OpenScreen("!OpenBoosterMenu");
     ASSERT_TRUE(driver().Tap("!OpenBooster"));
     EXPECT_EQ(player().playerBooster, 0);
     EXPECT_TRUE(Shown("BoosterMenu/Sheet/DefaultMenu"));
@@ -135,7 +135,7 @@ TEST_F(CardsTest, APackWithNothingToDrawStaysInHand) {
 
 TEST_F(CardsTest, ThePlanetCatIsGrantedOnceTheElementsAreOwned) {
     Start({{8, 1}, {9, 1}, {10, 1}, {11, 1}, {12, 1}}, 2);
-    Open("BoosterButton");
+    OpenScreen("!OpenBoosterMenu");
     ASSERT_TRUE(driver().Tap("!OpenBooster"));
     driver().Seconds(1.5);
     EXPECT_FALSE(Shown("SpecialCard/SpecialMenu"));
@@ -155,7 +155,7 @@ TEST_F(CardsTest, ThePlanetCatIsGrantedOnceTheElementsAreOwned) {
 
 TEST_F(CardsTest, ClosingDuringAnOpeningOnlyEndsTheOpening) {
     Start({}, 1);
-    Open("BoosterButton");
+    OpenScreen("!OpenBoosterMenu");
     ASSERT_TRUE(driver().Tap("!OpenBooster"));
     ASSERT_TRUE(driver().Tap("!CloseBoosterMenu"));
     EXPECT_TRUE(Shown("BoosterMenu"));
