@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/number_text.h"
+
 namespace eng {
 
 const Json* Json::Find(std::string_view key) const {
@@ -87,9 +89,7 @@ void DumpTo(std::string& out, const Json& j) {
                 out += "null";
                 break;
             }
-            char buf[32];
-            auto r = std::to_chars(buf, buf + sizeof buf, d);  // shortest text that reads back
-            std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
+            std::string text = FormatShortest(d);  // shortest text that reads back
             out += text;
             if (text.find_first_of(".eE") == std::string_view::npos) out += ".0";
             break;
@@ -378,8 +378,8 @@ class Parser {
             }
         }
         double d;
-        auto r = std::from_chars(b, e, d);
-        if (r.ec != std::errc() || r.ptr != e) return Error("number out of range");
+        if (!ParseWholeDouble(std::string_view(b, static_cast<size_t>(e - b)), d))
+            return Error("number out of range");
         out = Json(d);
         return true;
     }

@@ -32,6 +32,7 @@
 #include "platform/driver/driver.h"
 #include "platform/driver/hooks.h"
 #include "platform/json.h"
+#include "platform/number_text.h"
 
 namespace eng {
 namespace {
@@ -52,8 +53,7 @@ std::string Quoted(std::string_view s) {
 
 bool ParseDouble(std::string_view s, double& out) {
     if (!s.empty() && s[0] == '+') s.remove_prefix(1);
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return !s.empty() && ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+    return ParseWholeDouble(s, out) && std::isfinite(out);
 }
 
 bool ParseCount(std::string_view s, int64_t& out) {
