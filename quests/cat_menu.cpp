@@ -9,6 +9,7 @@
 #include "core/cat_var.h"
 #include "core/player_data_component.h"
 #include "core/save_data.h"
+#include "core/saturating.h"
 #include "core/unbiased_time.h"
 #include "localization/localization_manager.h"
 #include "platform/assets.h"
@@ -127,7 +128,7 @@ void CatMenu::CatGoQuest() {
     p.playerBusyCats.push_back(catId);
     p.playerQuests.Add(catId, busca);
     p.playerActiveCats.Remove(catId);
-    if (!QuestMenuControl::adOn) ++p.questAdCount;
+    if (!QuestMenuControl::adOn) p.questAdCount = SaturatingAdd(p.questAdCount, 1);
 
     if (gCatMenu) eng::Object::Destroy(gCatMenu.Get());
     gCatMenu.Reset();

@@ -6,6 +6,7 @@
 #include "cats/free_position.h"
 #include "cats/scene_display_control.h"
 #include "core/player_data_component.h"
+#include "core/saturating.h"
 #include "core/save_data.h"
 #include "core/unbiased_time.h"
 #include "platform/clock.h"
@@ -119,9 +120,9 @@ void QuestBusyUpdate::OnCompletedQuest() {
 
     p.playerQuests.Remove(questId);
     if (busca.buscaCurrency == 1)
-        p.playerCoins += busca.buscaReward;
+        p.playerCoins = SaturatingAdd(p.playerCoins, busca.buscaReward);
     else
-        p.playerRuby += busca.buscaReward;
+        p.playerRuby = SaturatingAdd(p.playerRuby, busca.buscaReward);
 
     const int positions = sceneDisplay ? static_cast<int>(sceneDisplay->scenePos.size()) : 0;
     const int pos = PositionForCat(p.playerActiveCats, positions, "QuestBusyUpdate");

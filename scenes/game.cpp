@@ -5,6 +5,7 @@
 #include "cats/cat_helper_dictionary.h"
 #include "cats/scene_dictionary.h"
 #include "core/player_data_component.h"
+#include "minigame/minigame_panel_builder.h"
 #include "quests/quest_panel_builder.h"
 #include "quests/quests_dictionary.h"
 #include "scenes/game_parts.h"
@@ -36,6 +37,7 @@ void BuildGameScene(eng::Scene& /*scene*/) {
 
     // The quest panel with its button (the main menu will take the button over).
     BuildQuestPanel(canvas);
+    BuildMinigameMenu(canvas);
 
     player->messageMenu = game_scene::BuildCatMessagePanel(canvas);
     BuildMessagePanel(canvas);
