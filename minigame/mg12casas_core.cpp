@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/save_data.h"
+#include "localization/localization_manager.h"
 #include "minigame/catalogue/guardians.h"
 #include "minigame/duel_flash.h"
 #include "platform/preferences.h"
@@ -104,6 +105,8 @@ void MG12CasasCore::CreateEnemy(int id) {
     StopIdles();
     const duel::Guardian& g = duel::GuardianOf(id);
     currentEnemy = std::string(g.name);
+    if (enemyNameText)
+        enemyNameText->text = Quillane::LocalizationManager::GetTranslationText(g.nameKey);
     difficulty = g.difficulty;
     enemyHealth = g.health;
     if (enemyHealthBar) {
@@ -215,4 +218,6 @@ void MG12CasasCore::VisitRefs(eng::RefVisitor& v) {
     v(playerHeart3);
     v(playerHeart4);
     v(flash);
+    v(enemyNameText);
+    v(playerLostScreen);
 }

@@ -94,6 +94,10 @@ class MG12CasasCore : public eng::ComponentOf<MG12CasasCore> {
     eng::Ref<eng::Image> playerHeart4;
     // Optional: lights up the arena when a blow lands, so a hit or a lost heart is seen at once.
     eng::Ref<DuelFlash> flash;
+    // Optional: the guardian's name over its health bar, and what the player sees on a defeat
+    // while the duel winds down.
+    eng::Ref<eng::Text> enemyNameText;
+    eng::Ref<eng::Object> playerLostScreen;
 
     // The controls of the screen.
     void StartGameCloseTutorial();

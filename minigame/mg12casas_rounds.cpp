@@ -1,12 +1,12 @@
 // The timed sequences of the duel: the rounds, the fall of a guardian or of the knight, and the
 // idle frames between strikes.
-#include "app/send_text_message.h"
 #include "localization/localization_manager.h"
 #include "minigame/catalogue/guardians.h"
 #include "minigame/duel_flash.h"
 #include "minigame/mg12casas_core.h"
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "ui/send_text_message.h"
 
 eng::Sequence MG12CasasCore::StartGame() {
     CreateEnemy(ARIESID);
@@ -125,6 +125,10 @@ eng::Sequence MG12CasasCore::PlayerWin() {
 
 eng::Sequence MG12CasasCore::PlayerLose() {
     SavePlayer();
+    if (playerLostScreen) {
+        playerLostScreen->SetActive(true);
+        BringToFront(playerLostScreen.Get());
+    }
     co_await eng::Wait(5);
     eng::Scenes::Load("Game");
 }

@@ -2,7 +2,7 @@
 
 #include "localization/localize.h"
 #include "minigame/minigame_menu_control.h"
-#include "scenes/ui_parts.h"
+#include "ui/ui_parts.h"
 
 namespace {
 

@@ -5,19 +5,19 @@
 #include <string>
 
 #include "app/menu_button_control.h"
-#include "app/send_text_message.h"
 #include "core/cat_var.h"
 #include "core/player_data_component.h"
-#include "core/save_data.h"
 #include "core/saturating.h"
+#include "core/save_data.h"
 #include "core/unbiased_time.h"
 #include "localization/localization_manager.h"
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/tween.h"
+#include "quests/catalogue/quest_rules.h"
 #include "quests/quest_menu_control.h"
-#include "quests/quest_rules.h"
+#include "ui/send_text_message.h"
 
 bool CatMenu::clearCatMenus = false;
 

@@ -14,9 +14,9 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/widgets.h"
+#include "quests/catalogue/quest_rules.h"
+#include "quests/catalogue/quests_dictionary.h"
 #include "quests/quest_menu_control.h"
-#include "quests/quest_rules.h"
-#include "quests/quests_dictionary.h"
 
 bool QuestBusyUpdate::coinsMessage = false;
 bool QuestBusyUpdate::oneCompleteControl = false;

@@ -1,11 +1,11 @@
 #include "scenes/duel.h"
 
-#include "app/message_panel.h"
 #include "localization/localize.h"
 #include "minigame/mg12casas_core.h"
 #include "platform/audio.h"
 #include "scenes/duel_parts.h"
-#include "scenes/ui_parts.h"
+#include "ui/message_panel.h"
+#include "ui/ui_parts.h"
 
 namespace {
 
@@ -76,6 +76,21 @@ eng::Object* BuildWinScreen(eng::Object* canvas, MG12CasasCore* core) {
     return screen;
 }
 
+// A defeat: the fallen knight and a word that the coins won are kept, until "Game" is back.
+eng::Object* BuildLostScreen(eng::Object* canvas, MG12CasasCore* core) {
+    eng::Object* screen = ui::Fill(canvas, "playerLostScreen");
+    ui::AddShield(screen, ui::kShade);
+    eng::Object* card = ui::Place(screen, "Card", {0.5f, 0.5f}, {0, 0}, {600, 560});
+    ui::AddPanel(card, ui::kSheet);
+    ui::AddPicture(ui::Place(card, "Knight", {0.5f, 1}, {0, -170}, {260, 260}),
+                   "Minigames/12Casas/bronze/bronze_dead");
+    eng::Text* text = ui::AddLabel(card, "Text", "", {0.5f, 0}, {0, 120}, {520, 160}, 34, true);
+    Quillane::BindText(&text->object(), "DUEL_LOST");
+    screen->SetActive(false);
+    core->playerLostScreen = screen;
+    return screen;
+}
+
 eng::Object* BuildExit(eng::Object* canvas, MG12CasasCore* core) {
     eng::Button* exit =
         ui::AddButton(canvas, "exit", "", ui::kPrimary, {0, 1}, {24 + 90, -24 - 48}, {180, 96});
@@ -92,7 +107,7 @@ void BuildDuelScene(eng::Scene& /*scene*/) {
 
     eng::Object* music = eng::Object::Create("music");
     auto* source = music->AddComponent<eng::MusicSource>();
-    source->track = "Music/Theme";
+    source->track = "Music/Duel";
     core->music = source;
 
     eng::Object* canvas = eng::Object::Create("Canvas");
@@ -101,7 +116,10 @@ void BuildDuelScene(eng::Scene& /*scene*/) {
     duel_scene::BuildArena(canvas, core);
     duel_scene::BuildZodiacMap(canvas, core);
     BuildWinScreen(canvas, core);
+    BuildLostScreen(canvas, core);
     core->messageMenu = BuildMessagePanel(canvas)->messageMenu;
+    // Above the map's houses, so that the marker's walk is seen while the coins are shown.
+    core->messageMenu->layout.anchoredPosition = {0, 360};
     BuildInstructions(canvas, core);
     BuildExit(canvas, core);
 }

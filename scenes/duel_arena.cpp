@@ -7,7 +7,7 @@
 #include "minigame/duel_flash.h"
 #include "platform/panel.h"
 #include "scenes/duel_parts.h"
-#include "scenes/ui_parts.h"
+#include "ui/ui_parts.h"
 
 namespace duel_scene {
 
@@ -35,12 +35,12 @@ eng::Image* Figure(eng::Object* arena, const char* name, eng::Vec2 position, flo
 
 eng::Object* AttackButton(eng::Object* arena, const char* name, float x, const char* labelKey,
                           MG12CasasCore* core, void (MG12CasasCore::*attack)(), const char* label) {
-    eng::Object* o = At(arena, name, {x, 300}, {kAttackButton, kAttackButton});
+    eng::Object* o = At(arena, name, {x, 262}, {kAttackButton, kAttackButton});
     // The picture is the hit area: the whole 200 x 200 takes the thumb.
     eng::Image* picture = ui::AddImage(o, "");
     picture->preserveAspect = true;
     o->AddComponent<eng::Button>()->onClick.AddListener(label, core, attack);
-    eng::Text* text = ui::AddLabel(arena, std::string(name) + "Label", "", {0, 0}, {x, 170},
+    eng::Text* text = ui::AddLabel(arena, std::string(name) + "Label", "", {0, 0}, {x, 130},
                                    {kAttackButton + 20, 48}, 30, true);
     text->color = ui::kSheet;
     Quillane::BindText(&text->object(), labelKey);
@@ -99,6 +99,10 @@ eng::Object* BuildArena(eng::Object* canvas, MG12CasasCore* core) {
     coins->color = ui::kSheet;
     core->coinsText = coins;
 
+    eng::Text* name =
+        ui::AddLabel(arena, "EnemyName", "", {0, 0}, {540, 1280 - 134}, {300, 40}, 26, true);
+    name->color = ui::kSheet;
+    core->enemyNameText = name;
     eng::Object* bar = At(arena, "enemyHealthBar", {540, 1280 - 176}, {300, 36});
     ui::AddPanel(bar, kBarBack, 18)->raycastTarget = false;
     eng::Object* fill = eng::Object::Create("Fill", bar);

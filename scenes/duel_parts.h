@@ -14,7 +14,4 @@ eng::Object* BuildArena(eng::Object* canvas, MG12CasasCore* core);
 // whose controller moves it to the house of "enemyID" and celebrates on "playerWin".
 eng::Object* BuildZodiacMap(eng::Object* canvas, MG12CasasCore* core);
 
-// Where the map draws house 1..12, in reference pixels from the map's bottom-left corner.
-eng::Vec2 HousePosition(int house);
-
 }  // namespace duel_scene

@@ -5,9 +5,18 @@ namespace duel {
 namespace {
 
 constexpr Guardian kGuardians[kHouses] = {
-    {1, "aries", 3, 1},      {2, "taurus", 3, 1},    {3, "gemini", 3, 1},     {4, "cancer", 4, 2},
-    {5, "leo", 4, 2},        {6, "virgo", 4, 2},     {7, "libra", 5, 3},      {8, "scorpio", 5, 3},
-    {9, "sagitarius", 6, 4}, {10, "aquarius", 6, 4}, {11, "capricorn", 7, 5}, {12, "pisces", 7, 5},
+    {1, "aries", 3, 1, "CARD_ARIES"},
+    {2, "taurus", 3, 1, "CARD_TAURUS"},
+    {3, "gemini", 3, 1, "CARD_GEMINI"},
+    {4, "cancer", 4, 2, "CARD_CANCER"},
+    {5, "leo", 4, 2, "CARD_LEO"},
+    {6, "virgo", 4, 2, "CARD_VIRGO"},
+    {7, "libra", 5, 3, "CARD_LIBRA"},
+    {8, "scorpio", 5, 3, "CARD_SCORPIO"},
+    {9, "sagitarius", 6, 4, "CARD_SAGITTARIUS"},
+    {10, "aquarius", 6, 4, "CARD_AQUARIUS"},
+    {11, "capricorn", 7, 5, "CARD_CAPRICORN"},
+    {12, "pisces", 7, 5, "CARD_PISCES"},
 };
 
 }  // namespace

@@ -11,6 +11,8 @@ struct Guardian {
     std::string_view name;
     int health;
     int difficulty;
+    // The localization key of the sign's name, as the card of that sign calls it.
+    std::string_view nameKey;
 };
 
 inline constexpr int kHouses = 12;

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "app/send_text_message.h"
 #include "core/save_data.h"
 #include "minigame/catalogue/guardians.h"
 #include "minigame/mg12casas_core.h"
@@ -18,6 +17,7 @@
 #include "scenes/duel.h"
 #include "scenes/game.h"
 #include "test_temp.h"
+#include "ui/send_text_message.h"
 
 namespace duel_test {
 

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "duel_fixture.h"
+#include "platform/audio.h"
+#include "platform/preferences.h"
 
 namespace duel_test {
 namespace {
@@ -11,10 +13,29 @@ using duel::kHigh;
 using duel::kLow;
 using duel::kMedium;
 
+TEST_F(DuelTest, TheDuelsMusicFollowsTheMusicSetting) {
+    struct Case {
+        int setting;  // -1: never set
+        float volume;
+    };
+    for (const Case c : {Case{1, 1.0f}, Case{0, 0.0f}, Case{-1, 0.5f}}) {
+        SCOPED_TRACE(c.setting);
+        eng::Preferences::DeleteKey("MusicVolume");
+        if (c.setting >= 0) eng::Preferences::SetInt("MusicVolume", c.setting);
+        // Without the setting the volume stays as it was.
+        eng::MusicPlayer::Current().SetVolume(0.5f);
+        eng::Scenes::Load(kDuelScene);
+        driver().Frames(2);
+        EXPECT_EQ(eng::MusicPlayer::Current().Playing(), "Music/Duel");
+        EXPECT_FLOAT_EQ(eng::MusicPlayer::Current().GetVolume(), c.volume);
+    }
+}
+
 TEST_F(DuelTest, AriesStartingAtHighOpensWithLowAndClimbsTheCycle) {
     StartDuel();
     EXPECT_EQ(core().enemyId, 1);
     EXPECT_EQ(core().currentEnemy, "aries");
+    EXPECT_EQ(*driver().Text("arena/EnemyName"), "Aries");
     core().enemyAtk = kHigh;
     // Five seconds on the map and five in the arena before the first strike.
     driver().Seconds(9.9);
@@ -134,6 +155,23 @@ TEST_F(DuelTest, HeartsLostToAriesAreStillLostAgainstTaurus) {
     EXPECT_EQ(*driver().Text("arena/coinsText"), "105");
 }
 
+TEST_F(DuelTest, ACoinMessageTappedAwayLeavesTheNextHousesMessageOpen) {
+    StartDuel();
+    ASSERT_TRUE(BeatHouse());
+    driver().Frames(2);
+    ASSERT_TRUE(SendTextMessage::coinMessageActive);
+    ASSERT_TRUE(driver().Tap("mapaZodiaco/Title")) << driver().lastError();
+    EXPECT_FALSE(SendTextMessage::coinMessageActive);
+    driver().Seconds(3.5);
+    EXPECT_FALSE(SendTextMessage::closeCoinMSG);
+    ASSERT_TRUE(BeatHouse());
+    driver().Seconds(1);
+    EXPECT_TRUE(SendTextMessage::coinMessageActive);
+    // Left alone, it closes by itself after three seconds.
+    driver().Seconds(2.1);
+    EXPECT_FALSE(SendTextMessage::coinMessageActive);
+}
+
 TEST_F(DuelTest, ADefeatAtTheThirdHouseSavesTheStartingBalancePlusTen) {
     SaveCoins(250);
     StartDuel();
@@ -146,6 +184,7 @@ TEST_F(DuelTest, ADefeatAtTheThirdHouseSavesTheStartingBalancePlusTen) {
     EXPECT_EQ(core().playerObj->GetComponent<eng::Image>()->sprite.path(),
               "Minigames/12Casas/bronze/bronze_dead");
     EXPECT_EQ(SavedCoins(), 260);
+    EXPECT_EQ(driver().Active("playerLostScreen"), true);
     driver().Seconds(5.1);
     EXPECT_EQ(driver().SceneName(), kGameScene);
 }

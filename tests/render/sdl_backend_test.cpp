@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/backends/sdl/locale_names.h"
+#include "platform/locale_names.h"
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/device.h"
 #include "platform/input.h"

@@ -7,7 +7,7 @@
 #include <ctime>
 
 #include "platform/audio.h"
-#include "platform/backends/sdl/locale_names.h"
+#include "platform/locale_names.h"
 #include "platform/backends/sdl/sdl_music.h"
 #include "platform/backends/sdl/sdl_renderer.h"
 #include "platform/device.h"

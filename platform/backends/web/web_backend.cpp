@@ -7,7 +7,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "platform/backends/sdl/locale_names.h"
+#include "platform/locale_names.h"
 #include "platform/backends/web/web_glue.h"
 #include "platform/backends/web/web_music.h"
 #include "platform/backends/web/web_renderer.h"

@@ -1,22 +1,12 @@
-# The browser page (emcmake cmake -S . -B build-web): index.html, its script, the game's wasm,
-# and the assets packed into the page's file system at /assets. Included by the top-level
-# CMakeLists.txt when GATOLAR_BACKEND is web.
+# The browser page (emcmake cmake -S . -B build-web): the program `gatolar` made into
+# index.html, its script, the game's wasm, and the assets packed into the page's file system at
+# /assets. Included by the top-level CMakeLists.txt when GATOLAR_BACKEND is web.
 set(web_dir "${CMAKE_CURRENT_LIST_DIR}")
 set(page_dir "${PROJECT_BINARY_DIR}/page")
 
-# The save file's reader reports a damaged file by throwing; the browser's own exceptions cost
-# nothing until one is thrown.
-set(web_exceptions -fwasm-exceptions)
-# The standard library of Debian's emscripten has coroutines only under experimental.
-target_compile_options(gatolar_platform PUBLIC -Wno-deprecated-experimental-coroutine)
-target_compile_options(gatolar_platform PUBLIC ${web_exceptions})
-
-add_executable(gatolar app/gatolar_web_main.cpp)
-target_link_libraries(gatolar PRIVATE gatolar_game gatolar_platform)
 set_target_properties(gatolar PROPERTIES
   OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY "${page_dir}")
 target_link_options(gatolar PRIVATE
-  ${web_exceptions}
   "--js-library=${web_dir}/web_glue.js"
   "--pre-js=${web_dir}/web_pre.js"
   "--shell-file=${web_dir}/shell.html"

@@ -1,3 +1,13 @@
+# Compiler settings and libraries of the web build, before any floor is made (included by the
+# top-level CMakeLists.txt when GATOLAR_BACKEND is web).
+
+# The save file's reader reports a damaged file by throwing; the browser's own exceptions cost
+# nothing until one is thrown.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
+# The standard library of Debian's emscripten has coroutines only under experimental.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
 # The system's header-only libraries for the web build. Emscripten's toolchain looks for packages
 # in its own sysroot only, and the whole of /usr/include would bring the host's C library along,
 # so the page's build sees each library's own folder alone, through a link in the build tree.
