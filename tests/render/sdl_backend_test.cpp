@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/locale_names.h"
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/device.h"
 #include "platform/input.h"
+#include "platform/locale_names.h"
 #include "platform/panel.h"
 #include "platform/widgets.h"
 #include "test_temp.h"

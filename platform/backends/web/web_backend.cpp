@@ -7,13 +7,13 @@
 #include <cstring>
 #include <ctime>
 
-#include "platform/locale_names.h"
 #include "platform/backends/web/web_glue.h"
 #include "platform/backends/web/web_music.h"
 #include "platform/backends/web/web_renderer.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "platform/locale_names.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 
