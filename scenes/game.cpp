@@ -1,5 +1,6 @@
 #include "scenes/game.h"
 
+#include "app/menu_button_control.h"
 #include "cats/cat_gold.h"
 #include "cats/catalogue/cat_helper_dictionary.h"
 #include "cats/catalogue/scene_dictionary.h"
@@ -9,9 +10,12 @@
 #include "quests/catalogue/quests_dictionary.h"
 #include "quests/quest_panel_builder.h"
 #include "scenes/game_parts.h"
+#include "shop/catalogue/objects_dictionary.h"
+#include "shop/shop_panel_builder.h"
 #include "ui/message_panel.h"
 #include "ui/ui_parts.h"
 #include "wardrobe/catalogue/roupas_dictionary.h"
+#include "wardrobe/wardrobe_panel_builder.h"
 
 using eng::Object;
 
@@ -25,6 +29,7 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     Object::Create("RoupasDictionary")->AddComponent<RoupasDictionary>();
     Object::Create("SceneDictionary")->AddComponent<SceneDictionary>();
     Object::Create("QuestsDictionary")->AddComponent<QuestsDictionary>();
+    Object::Create("ObjectsDictionary")->AddComponent<ObjectsDictionary>();
     Object::Create("CatGold")->AddComponent<CatGold>();
 
     Object* canvas = Object::Create("Canvas");
@@ -40,6 +45,10 @@ void BuildGameScene(eng::Scene& /*scene*/) {
 
     // The quest panel with its button (the main menu will take the button over).
     BuildQuestPanel(canvas);
+    auto* menus = canvas->FindChild("MenuButtonControl")->GetComponent<MenuButtonControl>();
+    game_scene::BuildScreenButtons(canvas, menus);
+    menus->wardrobeMenu = BuildWardrobePanel(canvas, menus);
+    menus->shopMenu = BuildShopPanel(canvas, menus);
     BuildMinigameMenu(canvas);
 
     player->messageMenu = game_scene::BuildCatMessagePanel(canvas);
