@@ -78,3 +78,14 @@ void MenuButtonControl::CloseShopMenu() {
     activeMenuIndex = NOMENUINDEX;
     ShopMenuControl::resetShopMenu = true;
 }
+
+void MenuButtonControl::OpenMinigameMenu() {
+    if (minigameMenu) minigameMenu->SetActive(true);
+    CloseAllMenu();
+    activeMenuIndex = MINIGAMEMENUINDEX;
+}
+
+void MenuButtonControl::CloseMinigameMenu() {
+    if (minigameMenu) minigameMenu->SetActive(false);
+    activeMenuIndex = NOMENUINDEX;
+}

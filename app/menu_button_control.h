@@ -28,6 +28,7 @@ class MenuButtonControl : public eng::ComponentOf<MenuButtonControl> {
     eng::Ref<eng::Object> questMenu;
     eng::Ref<eng::Object> wardrobeMenu;
     eng::Ref<eng::Object> shopMenu;
+    eng::Ref<eng::Object> minigameMenu;
     eng::Ref<eng::AnimationController> allMenuAnim;
     eng::Ref<eng::AnimationController> questMenuAnim;
     eng::Ref<eng::AnimationController> shopMenuAnim;
@@ -40,6 +41,10 @@ class MenuButtonControl : public eng::ComponentOf<MenuButtonControl> {
     void OpenShopMenu();
     // Refused while the shop's confirmation dialog is open.
     void CloseShopMenu();
+    // Until the advertising layer exists the minigame screen opens at once; with it, only after
+    // a rewarded video.
+    void OpenMinigameMenu();
+    void CloseMinigameMenu();
 
     void OnCreate() override;
     void OnStart() override;
@@ -51,6 +56,7 @@ class MenuButtonControl : public eng::ComponentOf<MenuButtonControl> {
         v(questMenuAnim);
         v(wardrobeMenu);
         v(shopMenu);
+        v(minigameMenu);
         v(shopMenuAnim);
     }
 };

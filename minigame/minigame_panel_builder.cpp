@@ -1,5 +1,6 @@
 #include "minigame/minigame_panel_builder.h"
 
+#include "app/menu_button_control.h"
 #include "localization/localize.h"
 #include "minigame/minigame_menu_control.h"
 #include "ui/ui_parts.h"
@@ -18,13 +19,17 @@ eng::Object* Sheet(eng::Object* panel, eng::Vec2 size, const char* titleKey) {
 
 }  // namespace
 
-eng::Object* BuildMinigameMenu(eng::Object* canvas) {
+eng::Object* BuildMinigameMenu(eng::Object* canvas, MenuButtonControl* menus) {
     eng::Object* menu = ui::Fill(canvas, "MinigameMenu");
     ui::AddShield(menu, ui::kShade);
     auto* control = menu->AddComponent<MinigameMenuControl>();
 
     eng::Object* sheet = Sheet(menu, {640, 600}, "MINIGAME_TITLE");
-    ui::AddPictureButton(sheet, "CloseButton", "Sprites/UI/Close", {1, 1}, {-64, -48}, {96, 96});
+    eng::Button* close = ui::AddPictureButton(sheet, "CloseButton", "Sprites/UI/Close", {1, 1},
+                                              {-64, -48}, {96, 96});
+    if (menus)
+        close->onClick.AddListener("CloseMinigameMenu", menus,
+                                   &MenuButtonControl::CloseMinigameMenu);
 
     // The duel's card: a big button with the first house's emblem and the duel's name.
     eng::Object* card = ui::Place(sheet, "Duel", {0.5f, 1}, {0, -330}, {520, 360});

@@ -9,7 +9,9 @@
 //       Sheet/Title, Sheet/CloseButton, Sheet/Picture, Sheet/Desc
 //       Sheet/PlayButton         StartMinigame12casas
 //
-// The screen's own closing button is left to whoever opens the screen: it is "Sheet/CloseButton".
+// The screen's closing button "Sheet/CloseButton" hands back to the navigation.
 #include "platform/object.h"
 
-eng::Object* BuildMinigameMenu(eng::Object* canvas);
+class MenuButtonControl;
+
+eng::Object* BuildMinigameMenu(eng::Object* canvas, MenuButtonControl* menus);

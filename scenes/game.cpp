@@ -49,7 +49,7 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     game_scene::BuildScreenButtons(canvas, menus);
     menus->wardrobeMenu = BuildWardrobePanel(canvas, menus);
     menus->shopMenu = BuildShopPanel(canvas, menus);
-    BuildMinigameMenu(canvas);
+    menus->minigameMenu = BuildMinigameMenu(canvas, menus);
 
     player->messageMenu = game_scene::BuildCatMessagePanel(canvas);
     BuildMessagePanel(canvas);

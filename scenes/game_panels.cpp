@@ -39,12 +39,15 @@ void BuildScreenButtons(eng::Object* canvas, MenuButtonControl* menus) {
         const char* label;
         void (MenuButtonControl::*open)();
         float x;
+        float y;
     };
     for (const Opener& o : {Opener{"WardrobeButton", "MENU_WARDROBE", "OpenWardrobeMenu",
-                                   &MenuButtonControl::OpenWardrobeMenu, 24},
+                                   &MenuButtonControl::OpenWardrobeMenu, 24, 24},
                             {"ShopButton", "MENU_SHOP", "OpenShopMenu",
-                             &MenuButtonControl::OpenShopMenu, 24 + 200 + 16}}) {
-        eng::Object* button = ui::Place(canvas, o.name, {0, 0}, {o.x, 24}, {200, 104}, {0, 0});
+                             &MenuButtonControl::OpenShopMenu, 24 + 200 + 16, 24},
+                            {"MinigameButton", "MENU_MINIGAME", "OpenMinigameMenu",
+                             &MenuButtonControl::OpenMinigameMenu, 24, 24 + 104 + 16}}) {
+        eng::Object* button = ui::Place(canvas, o.name, {0, 0}, {o.x, o.y}, {200, 104}, {0, 0});
         ui::AddPanel(button, ui::kPrimary);
         button->AddComponent<eng::Button>()->onClick.AddListener(o.label, menus, o.open);
         eng::Object* label = ui::Fill(button, "Label");

@@ -1,5 +1,6 @@
 // A visit to the duel from the main scene: what the player did since the last save is still there
 // when the duel hands back to "Game".
+#include "app/menu_button_control.h"
 #include "game_fixture.h"
 #include "minigame/mg12casas_core.h"
 #include "scenes/duel.h"
@@ -20,11 +21,19 @@ TEST_F(GameTest, ChangesMadeBeforeTheDuelSurviveTheVisit) {
     player().playerRuby = 42;
     player().totalQuests = 3;  // short of the next new cat
 
-    // Opened as the main menu opens it.
-    eng::Object::Find("Canvas")->FindChild("MinigameMenu")->SetActive(true);
-    driver().Frames(1);
+    // The screen opens and closes back to the scenery.
+    ASSERT_TRUE(driver().Tap("MinigameButton")) << driver().lastError();
+    EXPECT_EQ(MenuButtonControl::activeMenuIndex, MenuButtonControl::MINIGAMEMENUINDEX);
+    ASSERT_TRUE(driver().Tap("MinigameMenu/Sheet/CloseButton")) << driver().lastError();
+    EXPECT_EQ(driver().Active("MinigameMenu"), false);
+    EXPECT_EQ(MenuButtonControl::activeMenuIndex, MenuButtonControl::NOMENUINDEX);
+    ASSERT_TRUE(driver().Tap("MinigameButton")) << driver().lastError();
     ASSERT_TRUE(driver().Tap("MinigameMenu/Sheet/Duel")) << driver().lastError();
     ASSERT_EQ(driver().Active("MinigameFocus"), true);
+    // The duel's panel closes back to the list of minigames.
+    ASSERT_TRUE(driver().Tap("MinigameFocus/Sheet/CloseButton")) << driver().lastError();
+    EXPECT_EQ(driver().Active("MinigameFocus"), false);
+    ASSERT_TRUE(driver().Tap("MinigameMenu/Sheet/Duel")) << driver().lastError();
     ASSERT_TRUE(driver().Tap("!StartMinigame12casas")) << driver().lastError();
     driver().Frames(2);
     ASSERT_EQ(driver().SceneName(), kDuelScene);
