@@ -52,8 +52,10 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     menus->minigameMenu = BuildMinigameMenu(canvas, menus);
 
     player->messageMenu = game_scene::BuildCatMessagePanel(canvas);
-    BuildMessagePanel(canvas);
     player->tutorialMenu = game_scene::BuildTutorialPanel(canvas);
+    // Above the tutorial: a new game that began because the old save could not be read says so
+    // while the tutorial is open.
+    BuildMessagePanel(canvas);
 }
 
 void RegisterGameScene() {
