@@ -25,8 +25,8 @@ eng::Object* BuildScenery(eng::Object* canvas, eng::Object* catTemplate, eng::Ob
 // The wallet and the quest button; returns the bar.
 eng::Object* BuildTopBar(eng::Object* canvas);
 
-// The buttons that open the wardrobe, the shop and the minigame screen, beside the quest button,
-// until the main menu takes them over.
+// The buttons that open the wardrobe and the shop, beside the quest button, until the main menu
+// takes them over.
 void BuildScreenButtons(eng::Object* canvas, MenuButtonControl* menus);
 
 // The new-cat message panel, holding "NewCatMessage" with "CMText" and "CMCat"; inactive.

@@ -21,20 +21,22 @@ TEST_F(GameTest, ChangesMadeBeforeTheDuelSurviveTheVisit) {
     player().playerRuby = 42;
     player().totalQuests = 3;  // short of the next new cat
 
-    // The screen opens and closes back to the scenery.
-    ASSERT_TRUE(driver().Tap("MinigameButton")) << driver().lastError();
+    // Through the main menu, the way a player goes.
+    auto tap = [&](const char* path) {
+        ASSERT_TRUE(driver().Tap(path)) << driver().lastError();
+        driver().Seconds(0.3);  // the sheets slide in
+    };
+    tap("TopBar/MenuButton");
+    tap("MainMenu/Sheet/Body/Minigame");
     EXPECT_EQ(MenuButtonControl::activeMenuIndex, MenuButtonControl::MINIGAMEMENUINDEX);
-    ASSERT_TRUE(driver().Tap("MinigameMenu/Sheet/CloseButton")) << driver().lastError();
-    EXPECT_EQ(driver().Active("MinigameMenu"), false);
-    EXPECT_EQ(MenuButtonControl::activeMenuIndex, MenuButtonControl::NOMENUINDEX);
-    ASSERT_TRUE(driver().Tap("MinigameButton")) << driver().lastError();
-    ASSERT_TRUE(driver().Tap("MinigameMenu/Sheet/Duel")) << driver().lastError();
+    tap("MinigameMenu/Sheet/Body/Duel");
     ASSERT_EQ(driver().Active("MinigameFocus"), true);
     // The duel's panel closes back to the list of minigames.
-    ASSERT_TRUE(driver().Tap("MinigameFocus/Sheet/CloseButton")) << driver().lastError();
+    tap("MinigameFocus/FocusSheet/CloseButton");
     EXPECT_EQ(driver().Active("MinigameFocus"), false);
-    ASSERT_TRUE(driver().Tap("MinigameMenu/Sheet/Duel")) << driver().lastError();
-    ASSERT_TRUE(driver().Tap("!StartMinigame12casas")) << driver().lastError();
+    EXPECT_EQ(driver().Active("MinigameMenu"), true);
+    tap("MinigameMenu/Sheet/Body/Duel");
+    tap("MinigameFocus/FocusSheet/Body/PlayButton");
     driver().Frames(2);
     ASSERT_EQ(driver().SceneName(), kDuelScene);
     auto* duel = eng::Object::FindComponent<MG12CasasCore>();
