@@ -12,7 +12,7 @@
 //   text PATH           the text as a JSON string   active PATH  true or false
 //   count PATH          how many active objects     scene        the active scene's name
 //   tree [PATH]         the active tree, then "."   log          log lines since the last, then "."
-//   ads ready|unready|reward|fail|close             drive the scripted advertising SDK
+//   ads ready|unready|reward|fail|timeout|close     drive the scripted advertising SDK
 //   screenshot FILE.png what a player sees          player       the player state as one JSON line
 //
 // Every reporting command prints exactly one line, except tree and log. A failed command prints
@@ -223,11 +223,13 @@ class CommandInterpreter {
             ads.SetReady(false);
         } else if (args == "fail") {
             ads.Fail();
+        } else if (args == "timeout") {
+            ads.TimeOut();
         } else if (args == "reward" || args == "close") {
             if (ads.showing().empty()) return d_.Fail("no advertisement is showing");
             args == "reward" ? ads.Reward() : ads.Close();
         } else {
-            return d_.Fail("expected ready, unready, reward, fail or close, got " + Quoted(args));
+            return d_.Fail("expected ready, unready, reward, fail, timeout or close, got " + Quoted(args));
         }
         return true;
     }
