@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "cats/cat_helper_dictionary.h"
+#include "cats/catalogue/cat_helper_dictionary.h"
 #include "core/player_data_component.h"
 #include "platform/log.h"
 #include "platform/random.h"

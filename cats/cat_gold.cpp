@@ -1,10 +1,11 @@
 #include "cats/cat_gold.h"
 
-#include "app/send_text_message.h"
 #include "cats/scene_display_control.h"
 #include "core/player_data_component.h"
+#include "core/saturating.h"
 #include "core/unbiased_time.h"
 #include "localization/localization_manager.h"
+#include "ui/send_text_message.h"
 
 eng::Ref<CatGold> CatGold::Instance;
 
@@ -44,7 +45,7 @@ void CatGold::ShowAd(eng::Object* catPrefab) {
 }
 
 void CatGold::PlayerReward() {
-    player->playerCoins += 50;
+    player->playerCoins = SaturatingAdd(player->playerCoins, 50);
     SendTextMessage::CoinsMessage(
         Quillane::LocalizationManager::GetTranslationText("MSGMENU_COINDESC"), 50, 1);
 }

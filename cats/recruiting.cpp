@@ -3,11 +3,23 @@
 #include <algorithm>
 #include <memory>
 
-#include "cats/cat_helper_dictionary.h"
+#include "cats/recruiting.h"
+
+#include "cats/catalogue/cat_helper_dictionary.h"
 #include "cats/free_position.h"
 #include "cats/scene_display_control.h"
 #include "core/player_data_component.h"
+#include "localization/localization_manager.h"
 #include "platform/random.h"
+#include "platform/widgets.h"
+
+void NewCatRule::OnFrame() {
+    gatolar::PlayerData* player = gatolar::PlayerData::Instance.Get();
+    if (!player) return;
+    if (gatolar::PlayerData::NewCatDue(static_cast<int>(player->playerAllCats.size()),
+                                       player->totalQuests))
+        player->AddCatHelper();
+}
 
 namespace gatolar {
 
@@ -41,6 +53,28 @@ void PlayerData::AddCatHelper() {
     playerAllCats.push_back(cat);
     playerActiveCats.Set(row.catId, cat);
     OpenCatMessage(row.catId, row.catName);
+}
+
+void PlayerData::OpenCatMessage(int catId, const std::string& catName) {
+    catMessage = true;
+    if (messageMenu) {
+        messageMenu->SetActive(true);
+        if (auto* picture = messageMenu->GetComponent<eng::Graphic>())
+            picture->color = eng::Color::FromBytes(22, 89, 186);
+        if (eng::Object* message = messageMenu->FindChild("NewCatMessage")) {
+            message->SetActive(true);
+            if (eng::Object* text = message->FindChild("CMText"))
+                if (auto* t = text->GetComponent<eng::Text>())
+                    t->text = catName + " " +
+                              Quillane::LocalizationManager::GetTranslationText("MSNMENU_NEWCAT");
+            if (eng::Object* cat = message->FindChild("CMCat"))
+                if (auto* image = cat->GetComponent<eng::Image>()) {
+                    const CatHelperclass* row = CatHelperDictionary::Find(catId);
+                    image->sprite = row ? row->catSprite : eng::Sprite();
+                }
+        }
+    }
+    SceneDisplayControl::showCats = true;
 }
 
 }  // namespace gatolar

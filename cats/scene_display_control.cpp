@@ -3,14 +3,14 @@
 #include <string>
 
 #include "cats/cat_gold.h"
-#include "cats/cat_helper_dictionary.h"
+#include "cats/catalogue/cat_helper_dictionary.h"
+#include "cats/catalogue/scene_dictionary.h"
 #include "cats/free_position.h"
-#include "cats/scene_dictionary.h"
 #include "core/player_data_component.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/widgets.h"
-#include "wardrobe/roupas_dictionary.h"
+#include "wardrobe/catalogue/roupas_dictionary.h"
 
 eng::Ref<SceneDisplayControl> SceneDisplayControl::Instance;
 bool SceneDisplayControl::showCats = false;

@@ -1,28 +1,25 @@
 #include "core/player_data_component.h"
 
-#include "app/send_text_message.h"
-#include "cats/cat_helper_dictionary.h"
-#include "cats/scene_display_control.h"
 #include "core/save_data.h"
 #include "core/save_json.h"
 #include "localization/localization_manager.h"
-#include "platform/driver/hooks.h"
+#include "platform/driver_hooks.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/remote_config.h"
-#include "quests/quests_dictionary.h"
+#include "ui/send_text_message.h"
 
 namespace gatolar {
 
 eng::Ref<PlayerData> PlayerData::Instance;
 bool PlayerData::catMessage = false;
+bool PlayerData::questCatalogueRequest = false;
 
 void PlayerData::OnCreate() {
     Instance = this;
     // The driver's `player` reads the live state, in the save tool's shape, while this lives.
     eng::SetPlayerStateHandler(
         []() -> eng::Json { return Instance ? PlayerToJson(*Instance) : eng::Json(nullptr); });
-    if (auto* d = eng::Object::FindComponent<SceneDisplayControl>("SceneryBG")) sceneDisplay = d;
 
     static_cast<::PlayerState&>(*this) = ::PlayerState{};
     playerScenes.clear();
@@ -37,7 +34,7 @@ void PlayerData::OnCreate() {
     } else if (tutorialMenu) {
         tutorialMenu->SetActive(true);
     }
-    QuestsDictionary::updateQuestDictionary = true;
+    questCatalogueRequest = true;
 }
 
 void PlayerData::OnFrame() {
@@ -45,30 +42,8 @@ void PlayerData::OnFrame() {
     if (rubyText) rubyText->text = std::to_string(playerRuby);
 
     if (catMessage && eng::Input::PressBegan()) CloseCatMessage();
-
-    if (NewCatDue(static_cast<int>(playerAllCats.size()), totalQuests)) AddCatHelper();
-}
-
-void PlayerData::OpenCatMessage(int catId, const std::string& catName) {
-    catMessage = true;
-    if (messageMenu) {
-        messageMenu->SetActive(true);
-        if (auto* picture = messageMenu->GetComponent<eng::Graphic>())
-            picture->color = eng::Color::FromBytes(22, 89, 186);
-        if (eng::Object* message = messageMenu->FindChild("NewCatMessage")) {
-            message->SetActive(true);
-            if (eng::Object* text = message->FindChild("CMText"))
-                if (auto* t = text->GetComponent<eng::Text>())
-                    t->text = catName + " " +
-                              Quillane::LocalizationManager::GetTranslationText("MSNMENU_NEWCAT");
-            if (eng::Object* cat = message->FindChild("CMCat"))
-                if (auto* image = cat->GetComponent<eng::Image>()) {
-                    const CatHelperclass* row = CatHelperDictionary::Find(catId);
-                    image->sprite = row ? row->catSprite : eng::Sprite();
-                }
-        }
-    }
-    SceneDisplayControl::showCats = true;
+    // The new-cat rule runs next, in NewCatRule on this object (cats/recruiting.h): recruiting
+    // needs the cat catalogue and the scenery, which sit above the player state.
 }
 
 void PlayerData::CloseCatMessage() {

@@ -31,4 +31,5 @@ PlayerSaveData::PlayerSaveData(const PlayerState& player)
       pHats(player.playerHats),
       pBodys(player.playerBodys),
       pFaces(player.playerFaces),
-      pTails(player.playerTails) {}
+      pTails(player.playerTails),
+      saveLibrary(player.saveLibrary) {}

@@ -1,6 +1,7 @@
 #pragma once
 // The snapshot of the player's state that the save file carries: one field for each saved field
 // of PlayerData, in the order the file lists them.
+#include <string>
 #include <vector>
 
 #include "core/buscas_var.h"
@@ -34,6 +35,11 @@ class PlayerSaveData {
     std::vector<PlayerRoupaClass> pBodys;
     std::vector<PlayerRoupaClass> pFaces;
     std::vector<PlayerRoupaClass> pTails;
+
+    // Not a member in the file: the library the file that was read names the game's classes in.
+    // It goes back into the file unchanged, since a .NET reader finds the classes by that name;
+    // empty for a new game, which is written with SaveData::libraryName.
+    std::string saveLibrary;
 
     // A new game: 100 coins, 50 rubies, one common booster pack, card groups 1 to 8 and 99, and
     // the device's local time as the golden cat's last time.

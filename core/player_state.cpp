@@ -24,4 +24,5 @@ void PlayerState::LoadPlayerData(const PlayerSaveData& data) {
     playerBodys = data.pBodys;
     playerFaces = data.pFaces;
     playerTails = data.pTails;
+    saveLibrary = data.saveLibrary;
 }

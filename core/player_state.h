@@ -3,6 +3,7 @@
 // carries: the saved fields with their new-game values and their properties, and the loading of a
 // snapshot into them. The component's behaviour (wallet texts, the new-cat rule, saving on pause)
 // is built on top of it.
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,8 @@ class PlayerState {
     double totalQuests = 0;
     int playerActiveScene = 0;
     std::vector<int> playerScenes{0};
+    // The library name of the save file this state was loaded from (see PlayerSaveData).
+    std::string saveLibrary;
 
     // Takes every saved field from a snapshot. The cats are the snapshot's own objects, so a cat
     // shared by the all-cats list and the active-cats map stays one object here.

@@ -19,7 +19,8 @@ bool SaveData::SavePlayer(const PlayerState& player) {
 
 bool SaveData::SavePData(const PlayerSaveData& data) {
     std::string path = Path();
-    if (!eng::Files::WriteAtomic(path, EncodeSave(data, libraryName))) {
+    std::string_view library = data.saveLibrary.empty() ? libraryName : data.saveLibrary;
+    if (!eng::Files::WriteAtomic(path, EncodeSave(data, library))) {
         eng::Log::Error("Falha ao salvar " + path);
         return false;
     }

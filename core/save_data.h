@@ -17,8 +17,9 @@ class SaveLoadError : public std::runtime_error {
 
 class SaveData {
   public:
-    static std::string fileName;     // "player10.cat"
-    static std::string libraryName;  // the game's library as the file names it
+    static std::string fileName;  // "player10.cat"
+    // The game's library as a new file names it; a file that was read keeps its own name.
+    static std::string libraryName;
 
     // The data folder, "//", the file name.
     static std::string Path();

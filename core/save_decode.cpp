@@ -118,6 +118,7 @@ class SaveReader {
         if (ci.system || ci.name != sl::kSaveClass) return out;
         PlayerSaveData d{PlayerSaveData::Blank{}};
         if (!ReadSave(*root, d)) return nrbf::Error{error_, g_.endOffset};
+        d.saveLibrary = std::string(g_.libraries.at(ci.libraryId));
         out.data = std::move(d);
         return out;
     }

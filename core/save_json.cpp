@@ -13,10 +13,10 @@ using eng::Json;
 
 namespace {
 
-const char* KindName(eng::DateTimeKind k) {
-    switch (k) {
+const char* KindName(const eng::DateTime& d) {
+    switch (d.kind) {
         case eng::DateTimeKind::Local:
-            return "local";
+            return d.repeatedHour ? "local-repeated-hour" : "local";
         case eng::DateTimeKind::Utc:
             return "utc";
         default:
@@ -25,7 +25,7 @@ const char* KindName(eng::DateTimeKind k) {
 }
 
 Json DateJson(const eng::DateTime& d) {
-    return Json(Json::Object{{"ticks", Json(d.ticks)}, {"kind", Json(KindName(d.kind))}});
+    return Json(Json::Object{{"ticks", Json(d.ticks)}, {"kind", Json(KindName(d))}});
 }
 
 Json CatJson(const PlayerCatPtr& c) {
@@ -169,14 +169,16 @@ class FromJson {
             return Fail(where + ".ticks", "expected a tick count from 0 to 3155378975999999999");
         out.ticks = ticks->AsInt();
         std::string k = kind->IsString() ? kind->AsString() : "";
-        if (k == "local")
+        out.repeatedHour = k == "local-repeated-hour";
+        if (k == "local" || out.repeatedHour)
             out.kind = eng::DateTimeKind::Local;
         else if (k == "utc")
             out.kind = eng::DateTimeKind::Utc;
         else if (k == "unspecified")
             out.kind = eng::DateTimeKind::Unspecified;
         else
-            return Fail(where + ".kind", "expected \"local\", \"utc\" or \"unspecified\"");
+            return Fail(where + ".kind",
+                        "expected \"local\", \"local-repeated-hour\", \"utc\" or \"unspecified\"");
         return true;
     }
 

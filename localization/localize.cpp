@@ -1,10 +1,10 @@
 #include "localization/localize.h"
 
-#include "core/reflection_helper.h"
 #include "localization/localization_manager.h"
 #include "localization/target_fields.h"
 #include "platform/log.h"
 #include "platform/widgets.h"
+#include "ui/reflection_helper.h"
 
 namespace Quillane {
 

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "core/reflection_helper.h"
 #include "platform/widgets.h"
+#include "ui/reflection_helper.h"
 
 namespace Quillane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/reflection_helper.h"
+#include "ui/reflection_helper.h"
 
 namespace Quillane {
 namespace {

@@ -87,15 +87,15 @@ std::string DateTime::ToIso() const {
 }
 
 uint64_t DateTime::ToBinary() const {
-    return (static_cast<uint64_t>(ticks) & 0x3FFF'FFFF'FFFF'FFFFull) |
-           (static_cast<uint64_t>(kind) << 62);
+    uint64_t bits = kind == DateTimeKind::Local && repeatedHour ? 3 : static_cast<uint64_t>(kind);
+    return (static_cast<uint64_t>(ticks) & 0x3FFF'FFFF'FFFF'FFFFull) | (bits << 62);
 }
 
 DateTime DateTime::FromBinary(uint64_t raw) {
     // Kind 3 is the runtime's "local, in the hour a clock change repeats": still local time.
     uint64_t k = raw >> 62;
     return {static_cast<int64_t>(raw & 0x3FFF'FFFF'FFFF'FFFFull),
-            k == 3 ? DateTimeKind::Local : static_cast<DateTimeKind>(k)};
+            k == 3 ? DateTimeKind::Local : static_cast<DateTimeKind>(k), k == 3};
 }
 
 }  // namespace eng

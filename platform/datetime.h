@@ -31,6 +31,9 @@ struct TimeSpan {
 struct DateTime {
     int64_t ticks = 0;
     DateTimeKind kind = DateTimeKind::Unspecified;
+    // A local time in the hour that a clock change repeats: the runtime marks it with kind bits 3
+    // and it must go back to the file as it came.
+    bool repeatedHour = false;
 
     static constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
 
@@ -50,12 +53,13 @@ struct DateTime {
     int Second() const { return static_cast<int>((ticks / TimeSpan::kTicksPerSecond) % 60); }
     std::string ToIso() const;  // "YYYY-MM-DDTHH:MM:SS"
 
-    // The save file's 64-bit form: ticks in the low 62 bits, kind in the top 2.
+    // The save file's 64-bit form: ticks in the low 62 bits, kind in the top 2 (3 for a local
+    // time in a repeated hour).
     uint64_t ToBinary() const;
     static DateTime FromBinary(uint64_t raw);
 
-    DateTime operator+(TimeSpan s) const { return {ticks + s.ticks, kind}; }
-    DateTime operator-(TimeSpan s) const { return {ticks - s.ticks, kind}; }
+    DateTime operator+(TimeSpan s) const { return {ticks + s.ticks, kind, repeatedHour}; }
+    DateTime operator-(TimeSpan s) const { return {ticks - s.ticks, kind, repeatedHour}; }
     // As the base library subtracts: ticks only, kinds ignored.
     TimeSpan operator-(const DateTime& o) const { return {ticks - o.ticks}; }
     bool operator==(const DateTime&) const = default;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 namespace eng {
 
 const Json* Json::Find(std::string_view key) const {
@@ -124,271 +126,108 @@ void DumpTo(std::string& out, const Json& j) {
     }
 }
 
-class Parser {
+// Builds our value from the library's events. Members stay in the order written, and a
+// repeated member name is kept as written too (Find answers the first), as before.
+class Builder final : public nlohmann::json_sax<nlohmann::ordered_json> {
   public:
-    Parser(std::string_view s, int max_depth) : s_(s), max_depth_(max_depth) {}
+    explicit Builder(int max_depth) : max_depth_(max_depth) {}
 
-    std::optional<Json> Run(Json::ParseError* err) {
-        Json v;
-        SkipWs();
-        if (!Value(v, 0)) return Fail(err);
-        SkipWs();
-        if (pos_ != s_.size()) {
-            msg_ = "unexpected text after the value";
-            return Fail(err);
-        }
-        return v;
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool b) override { return Put(b); }
+    bool number_integer(number_integer_t i) override { return Put(int64_t{i}); }
+    bool number_unsigned(number_unsigned_t u) override {
+        // Past the signed range an integer is read as a double, like any other number too big.
+        if (u <= static_cast<uint64_t>(INT64_MAX)) return Put(static_cast<int64_t>(u));
+        return Put(static_cast<double>(u));
     }
-
-  private:
-    std::optional<Json> Fail(Json::ParseError* err) {
-        if (err) *err = {pos_, msg_.empty() ? "malformed JSON" : msg_};
-        return std::nullopt;
+    bool number_float(number_float_t d, const string_t&) override { return Put(d); }
+    bool string(string_t& s) override { return Put(std::move(s)); }
+    bool binary(binary_t&) override { return false; }  // JSON text has none
+    bool start_object(std::size_t) override { return Open<Json::Object>(); }
+    bool key(string_t& k) override {
+        key_ = std::move(k);
+        return true;
     }
-    bool Error(const char* m) {
-        if (msg_.empty()) msg_ = m;
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open<Json::Array>(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& ex) override {
+        error_offset_ = position > 0 ? position - 1 : 0;
+        error_ = ex.what();
+        // "[json.exception.parse_error.101] parse error at line 1, column 4: syntax error ..."
+        if (auto colon = error_.find(": "); colon != std::string::npos) error_.erase(0, colon + 2);
         return false;
     }
-    void SkipWs() {
-        while (pos_ < s_.size() &&
-               (s_[pos_] == ' ' || s_[pos_] == '\t' || s_[pos_] == '\n' || s_[pos_] == '\r'))
-            ++pos_;
-    }
-    bool Literal(std::string_view word) {
-        if (s_.substr(pos_, word.size()) != word) return Error("unknown literal");
-        pos_ += word.size();
+
+    bool too_deep() const { return too_deep_; }
+    const std::string& error() const { return error_; }
+    size_t error_offset() const { return error_offset_; }
+    Json take() { return std::move(root_); }
+
+  private:
+    template <class T>
+    bool Put(T&& value) {
+        Store(std::forward<T>(value));
         return true;
     }
-    bool Value(Json& out, int depth) {
-        if (depth > max_depth_) return Error("nesting too deep");
-        if (pos_ >= s_.size()) return Error("unexpected end of text");
-        char c = s_[pos_];
-        switch (c) {
-            case 'n':
-                out = Json();
-                return Literal("null");
-            case 't':
-                out = Json(true);
-                return Literal("true");
-            case 'f':
-                out = Json(false);
-                return Literal("false");
-            case '"': {
-                std::string str;
-                if (!String(str)) return false;
-                out = Json(std::move(str));
-                return true;
-            }
-            case '[':
-                return ArrayValue(out, depth);
-            case '{':
-                return ObjectValue(out, depth);
-            default:
-                return Number(out);
+    // The value is made where it is stored (moving a finished value through a temporary trips
+    // a false warning of GCC 12 about the variant's storage).
+    template <class T>
+    Json* Store(T&& value) {
+        if (stack_.empty()) {
+            root_ = Json(std::forward<T>(value));
+            return &root_;
         }
+        Json& parent = *stack_.back();
+        if (parent.IsArray()) return &parent.AsArray().emplace_back(std::forward<T>(value));
+        Json* added =
+            &parent.AsObject().emplace_back(std::move(key_), std::forward<T>(value)).second;
+        key_.clear();
+        return added;
     }
-    bool ArrayValue(Json& out, int depth) {
-        ++pos_;
-        Json::Array arr;
-        SkipWs();
-        if (pos_ < s_.size() && s_[pos_] == ']') {
-            ++pos_;
-            out = Json(std::move(arr));
-            return true;
+    // Our values nest by recursion (copies, comparisons, the writer), so a text nested deeper
+    // than max_depth is refused here instead of being built.
+    template <class Container>
+    bool Open() {
+        if (static_cast<int>(stack_.size()) >= max_depth_) {
+            too_deep_ = true;
+            return false;
         }
-        for (;;) {
-            SkipWs();
-            Json e;
-            if (!Value(e, depth + 1)) return false;
-            arr.push_back(std::move(e));
-            SkipWs();
-            if (pos_ >= s_.size()) return Error("unterminated array");
-            if (s_[pos_] == ',') {
-                ++pos_;
-                continue;
-            }
-            if (s_[pos_] == ']') {
-                ++pos_;
-                out = Json(std::move(arr));
-                return true;
-            }
-            return Error("expected , or ]");
-        }
-    }
-    bool ObjectValue(Json& out, int depth) {
-        ++pos_;
-        Json::Object obj;
-        SkipWs();
-        if (pos_ < s_.size() && s_[pos_] == '}') {
-            ++pos_;
-            out = Json(std::move(obj));
-            return true;
-        }
-        for (;;) {
-            SkipWs();
-            if (pos_ >= s_.size() || s_[pos_] != '"') return Error("expected a member name");
-            std::string key;
-            if (!String(key)) return false;
-            SkipWs();
-            if (pos_ >= s_.size() || s_[pos_] != ':') return Error("expected :");
-            ++pos_;
-            SkipWs();
-            Json v;
-            if (!Value(v, depth + 1)) return false;
-            obj.emplace_back(std::move(key), std::move(v));
-            SkipWs();
-            if (pos_ >= s_.size()) return Error("unterminated object");
-            if (s_[pos_] == ',') {
-                ++pos_;
-                continue;
-            }
-            if (s_[pos_] == '}') {
-                ++pos_;
-                out = Json(std::move(obj));
-                return true;
-            }
-            return Error("expected , or }");
-        }
-    }
-    static void AppendUtf8(std::string& out, uint32_t cp) {
-        if (cp < 0x80) {
-            out.push_back(static_cast<char>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else if (cp < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-        }
-    }
-    bool Hex4(uint32_t& out) {
-        if (pos_ + 4 > s_.size()) return Error("short \\u escape");
-        out = 0;
-        for (int i = 0; i < 4; ++i) {
-            char c = s_[pos_++];
-            out <<= 4;
-            if (c >= '0' && c <= '9')
-                out |= static_cast<uint32_t>(c - '0');
-            else if (c >= 'a' && c <= 'f')
-                out |= static_cast<uint32_t>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F')
-                out |= static_cast<uint32_t>(c - 'A' + 10);
-            else
-                return Error("bad \\u escape");
-        }
+        stack_.push_back(Store(Container{}));
         return true;
     }
-    bool String(std::string& out) {
-        ++pos_;  // opening quote
-        for (;;) {
-            if (pos_ >= s_.size()) return Error("unterminated string");
-            unsigned char c = static_cast<unsigned char>(s_[pos_++]);
-            if (c == '"') return true;
-            if (c < 0x20) return Error("control character in string");
-            if (c != '\\') {
-                out.push_back(static_cast<char>(c));
-                continue;
-            }
-            if (pos_ >= s_.size()) return Error("unterminated escape");
-            char e = s_[pos_++];
-            switch (e) {
-                case '"':
-                    out.push_back('"');
-                    break;
-                case '\\':
-                    out.push_back('\\');
-                    break;
-                case '/':
-                    out.push_back('/');
-                    break;
-                case 'b':
-                    out.push_back('\b');
-                    break;
-                case 'f':
-                    out.push_back('\f');
-                    break;
-                case 'n':
-                    out.push_back('\n');
-                    break;
-                case 'r':
-                    out.push_back('\r');
-                    break;
-                case 't':
-                    out.push_back('\t');
-                    break;
-                case 'u': {
-                    uint32_t cp;
-                    if (!Hex4(cp)) return false;
-                    if (cp >= 0xD800 && cp < 0xDC00) {
-                        uint32_t lo;
-                        if (pos_ + 2 > s_.size() || s_[pos_] != '\\' || s_[pos_ + 1] != 'u')
-                            return Error("lone surrogate");
-                        pos_ += 2;
-                        if (!Hex4(lo) || lo < 0xDC00 || lo > 0xDFFF) return Error("lone surrogate");
-                        cp = 0x10000 + ((cp - 0xD800) << 10) + (lo - 0xDC00);
-                    } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
-                        return Error("lone surrogate");
-                    }
-                    AppendUtf8(out, cp);
-                    break;
-                }
-                default:
-                    return Error("unknown escape");
-            }
-        }
-    }
-    bool Number(Json& out) {
-        size_t start = pos_;
-        if (pos_ < s_.size() && s_[pos_] == '-') ++pos_;
-        if (pos_ >= s_.size() || s_[pos_] < '0' || s_[pos_] > '9')
-            return Error("unexpected character");
-        if (s_[pos_] == '0') {
-            ++pos_;
-        } else {
-            while (pos_ < s_.size() && s_[pos_] >= '0' && s_[pos_] <= '9') ++pos_;
-        }
-        bool integral = true;
-        if (pos_ < s_.size() && s_[pos_] == '.') {
-            integral = false;
-            ++pos_;
-            if (pos_ >= s_.size() || s_[pos_] < '0' || s_[pos_] > '9') return Error("bad number");
-            while (pos_ < s_.size() && s_[pos_] >= '0' && s_[pos_] <= '9') ++pos_;
-        }
-        if (pos_ < s_.size() && (s_[pos_] == 'e' || s_[pos_] == 'E')) {
-            integral = false;
-            ++pos_;
-            if (pos_ < s_.size() && (s_[pos_] == '+' || s_[pos_] == '-')) ++pos_;
-            if (pos_ >= s_.size() || s_[pos_] < '0' || s_[pos_] > '9') return Error("bad number");
-            while (pos_ < s_.size() && s_[pos_] >= '0' && s_[pos_] <= '9') ++pos_;
-        }
-        const char* b = s_.data() + start;
-        const char* e = s_.data() + pos_;
-        if (integral) {
-            int64_t i;
-            auto r = std::from_chars(b, e, i);
-            if (r.ec == std::errc() && r.ptr == e) {
-                out = Json(i);
-                return true;
-            }
-        }
-        double d;
-        auto r = std::from_chars(b, e, d);
-        if (r.ec != std::errc() || r.ptr != e) return Error("number out of range");
-        out = Json(d);
+    bool Close() {
+        stack_.pop_back();
         return true;
     }
 
-    std::string_view s_;
-    size_t pos_ = 0;
     int max_depth_;
-    std::string msg_;
+    Json root_;
+    std::vector<Json*> stack_;
+    std::string key_;
+    bool too_deep_ = false;
+    std::string error_;
+    size_t error_offset_ = 0;
 };
+
+// Where the bracket that went one level too deep stands. The text before it parsed, so strings
+// are the only thing to step over.
+size_t OffsetOfDepth(std::string_view s, int max_depth) {
+    int depth = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '"') {
+            for (++i; i < s.size() && s[i] != '"'; ++i)
+                if (s[i] == '\\') ++i;
+        } else if (c == '[' || c == '{') {
+            if (++depth > max_depth) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return s.size();
+}
 }  // namespace
 
 std::string Json::Dump() const {
@@ -398,7 +237,15 @@ std::string Json::Dump() const {
 }
 
 std::optional<Json> Json::Parse(std::string_view text, ParseError* error, int max_depth) {
-    return Parser(text, max_depth).Run(error);
+    Builder builder(max_depth);
+    if (nlohmann::ordered_json::sax_parse(text, &builder)) return builder.take();
+    if (error) {
+        if (builder.too_deep())
+            *error = {OffsetOfDepth(text, max_depth), "nesting too deep"};
+        else
+            *error = {builder.error_offset(), builder.error()};
+    }
+    return std::nullopt;
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // A small JSON value with a strict parser and a compact writer. Objects keep their members in
 // the order they were written, so what we print is stable and reads like what we were given.
 // Integers are kept exactly as 64-bit values (save-file tick counts do not fit a double).
+// Reading is done by the nlohmann-json library; only this file's users see our value type.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -69,7 +70,9 @@ class Json {
         size_t offset;
         std::string message;
     };
-    // Strict RFC 8259 text. Nesting deeper than max_depth is refused rather than followed.
+    // Strict RFC 8259 text in UTF-8 (a leading byte-order mark is skipped; a string that is not
+    // valid UTF-8 is refused). More than max_depth arrays and objects inside one another are
+    // refused rather than followed.
     static std::optional<Json> Parse(std::string_view text, ParseError* error = nullptr,
                                      int max_depth = 256);
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "app/menu_button_control.h"
-#include "app/send_text_message.h"
 #include "core/cat_var.h"
 #include "core/player_data_component.h"
+#include "core/saturating.h"
 #include "core/save_data.h"
 #include "core/unbiased_time.h"
 #include "localization/localization_manager.h"
@@ -15,8 +15,9 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/tween.h"
+#include "quests/catalogue/quest_rules.h"
 #include "quests/quest_menu_control.h"
-#include "quests/quest_rules.h"
+#include "ui/send_text_message.h"
 
 bool CatMenu::clearCatMenus = false;
 
@@ -127,7 +128,7 @@ void CatMenu::CatGoQuest() {
     p.playerBusyCats.push_back(catId);
     p.playerQuests.Add(catId, busca);
     p.playerActiveCats.Remove(catId);
-    if (!QuestMenuControl::adOn) ++p.questAdCount;
+    if (!QuestMenuControl::adOn) p.questAdCount = SaturatingAdd(p.questAdCount, 1);
 
     if (gCatMenu) eng::Object::Destroy(gCatMenu.Get());
     gCatMenu.Reset();

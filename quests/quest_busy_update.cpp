@@ -6,6 +6,7 @@
 #include "cats/free_position.h"
 #include "cats/scene_display_control.h"
 #include "core/player_data_component.h"
+#include "core/saturating.h"
 #include "core/save_data.h"
 #include "core/unbiased_time.h"
 #include "platform/clock.h"
@@ -13,9 +14,9 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/widgets.h"
+#include "quests/catalogue/quest_rules.h"
+#include "quests/catalogue/quests_dictionary.h"
 #include "quests/quest_menu_control.h"
-#include "quests/quest_rules.h"
-#include "quests/quests_dictionary.h"
 
 bool QuestBusyUpdate::coinsMessage = false;
 bool QuestBusyUpdate::oneCompleteControl = false;
@@ -119,9 +120,9 @@ void QuestBusyUpdate::OnCompletedQuest() {
 
     p.playerQuests.Remove(questId);
     if (busca.buscaCurrency == 1)
-        p.playerCoins += busca.buscaReward;
+        p.playerCoins = SaturatingAdd(p.playerCoins, busca.buscaReward);
     else
-        p.playerRuby += busca.buscaReward;
+        p.playerRuby = SaturatingAdd(p.playerRuby, busca.buscaReward);
 
     const int positions = sceneDisplay ? static_cast<int>(sceneDisplay->scenePos.size()) : 0;
     const int pos = PositionForCat(p.playerActiveCats, positions, "QuestBusyUpdate");

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "cats/cat_helper_dictionary.h"
+#include "cats/catalogue/cat_helper_dictionary.h"
 #include "cats/scene_display_control.h"
 #include "core/player_data_component.h"
 #include "platform/log.h"
 #include "platform/widgets.h"
+#include "quests/catalogue/quest_rules.h"
 #include "quests/quest_busy_update.h"
-#include "quests/quest_rules.h"
-#include "wardrobe/roupas_dictionary.h"
+#include "wardrobe/catalogue/roupas_dictionary.h"
 
 bool QuestMenuControl::adOn = false;
 bool QuestMenuControl::updateQuests = false;

@@ -8,7 +8,7 @@
 #include "platform/tween.h"
 #include "quests/cat_menu.h"
 #include "quests/quest_menu_control.h"
-#include "scenes/ui_parts.h"
+#include "ui/ui_parts.h"
 
 namespace {
 

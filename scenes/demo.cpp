@@ -2,7 +2,7 @@
 
 #include "platform/log.h"
 #include "platform/tween.h"
-#include "scenes/ui_parts.h"
+#include "ui/ui_parts.h"
 
 namespace {
 

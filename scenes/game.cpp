@@ -1,22 +1,26 @@
 #include "scenes/game.h"
 
-#include "app/message_panel.h"
 #include "cats/cat_gold.h"
-#include "cats/cat_helper_dictionary.h"
-#include "cats/scene_dictionary.h"
+#include "cats/catalogue/cat_helper_dictionary.h"
+#include "cats/catalogue/scene_dictionary.h"
+#include "cats/recruiting.h"
 #include "core/player_data_component.h"
+#include "minigame/minigame_panel_builder.h"
+#include "quests/catalogue/quests_dictionary.h"
 #include "quests/quest_panel_builder.h"
-#include "quests/quests_dictionary.h"
 #include "scenes/game_parts.h"
-#include "scenes/ui_parts.h"
-#include "wardrobe/roupas_dictionary.h"
+#include "ui/message_panel.h"
+#include "ui/ui_parts.h"
+#include "wardrobe/catalogue/roupas_dictionary.h"
 
 using eng::Object;
 
 void BuildGameScene(eng::Scene& /*scene*/) {
     // The order of the roots is the order of their hooks: the player state loads the save
     // before anything reads it, and the scenery catalogue is built before the display draws.
-    auto* player = Object::Create("PlayerData")->AddComponent<gatolar::PlayerData>();
+    Object* playerObject = Object::Create("PlayerData");
+    auto* player = playerObject->AddComponent<gatolar::PlayerData>();
+    playerObject->AddComponent<NewCatRule>();
     Object::Create("CatHelperDictionary")->AddComponent<CatHelperDictionary>();
     Object::Create("RoupasDictionary")->AddComponent<RoupasDictionary>();
     Object::Create("SceneDictionary")->AddComponent<SceneDictionary>();
@@ -36,6 +40,7 @@ void BuildGameScene(eng::Scene& /*scene*/) {
 
     // The quest panel with its button (the main menu will take the button over).
     BuildQuestPanel(canvas);
+    BuildMinigameMenu(canvas);
 
     player->messageMenu = game_scene::BuildCatMessagePanel(canvas);
     BuildMessagePanel(canvas);

@@ -7,7 +7,7 @@
 #include "platform/assets.h"
 #include "quests/quest_panel_builder.h"
 #include "scenes/game_parts.h"
-#include "scenes/ui_parts.h"
+#include "ui/ui_parts.h"
 
 namespace game_scene {
 

@@ -5,7 +5,7 @@
 #include "app/tutorial_pages.h"
 #include "localization/localize.h"
 #include "scenes/game_parts.h"
-#include "scenes/ui_parts.h"
+#include "ui/ui_parts.h"
 
 namespace game_scene {
 

@@ -5,7 +5,7 @@
 #include "app/click_trigger.h"
 #include "cats/scene_display_control.h"
 #include "scenes/game_parts.h"
-#include "scenes/ui_parts.h"
+#include "ui/ui_parts.h"
 
 namespace game_scene {
 

@@ -4,6 +4,7 @@
 
 #include "platform/scene.h"
 #include "scenes/demo.h"
+#include "scenes/duel.h"
 #include "scenes/game.h"
 
 namespace {
@@ -15,6 +16,7 @@ constexpr std::string_view kStartScenes[] = {"SplashScreen", kGameScene, kDemoSc
 void RegisterScenes() {
     eng::Scenes::Register(kDemoScene, BuildDemoScene);
     RegisterGameScene();
+    RegisterDuelScene();
 }
 
 std::string StartScene() {

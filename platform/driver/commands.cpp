@@ -29,8 +29,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/driver/driver.h"
-#include "platform/driver/hooks.h"
+#include "platform/driver_hooks.h"
 #include "platform/json.h"
 
 namespace eng {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/backends/headless/headless_backend.h"
 #include "platform/driver/path.h"
 #include "platform/driver/tree.h"
 #include "platform/scene.h"

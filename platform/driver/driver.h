@@ -26,13 +26,15 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/backends/headless/headless_backend.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/object.h"
 
 namespace eng {
+
+// The backend it drives (platform/backends/headless/headless_backend.h).
+class HeadlessBackend;
 
 class Driver {
   public:

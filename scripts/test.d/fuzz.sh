@@ -7,10 +7,11 @@ root=${ROOT:-$(cd "$(dirname "$0")/../.." && pwd)}
 jobs=${JOBS:-4}
 seconds=${GATOLAR_FUZZ_SECONDS:-60}
 
-# target name, then the seed files (valid inputs)
+# target name, then the seed files (valid inputs; patterns apart by spaces)
 targets=(
     "save:$root/tests/fixtures/save/*.cat"
     "localization:$root/assets/Quillane/LocalizationManager.json"
+    "json:$root/tests/fixtures/save/*.json $root/assets/Quillane/LocalizationManager.json"
 )
 
 if ! command -v clang++ >/dev/null; then

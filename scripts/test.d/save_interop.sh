@@ -40,3 +40,21 @@ for name in newgame kinds full; do
     cmp "$fixtures/$name.cat" "$work/$name.ours.cat"
     echo "ok: $name written by us is byte for byte the runtime's file"
 done
+
+# 4. A file whose classes live in a module of another name (as on devices whose game was built
+#    under another name): the game loads it and saves it, and that module can still read it.
+other=$work/other
+mkdir -p "$other/data"
+mcs -nologo -out:"$other/Gatil.exe" "$root/tools/dotnet/GatolarSave.cs"
+mono "$other/Gatil.exe" fixtures "$other/fixtures"
+cp "$other/fixtures/rich.cat" "$other/data/player10.cat"
+printf 'frames 2\nquit\n' |
+    "$root/build/gatolar" --headless --seed 1 --data-dir "$other/data" --scene Game >/dev/null 2>&1
+# The runtime's file has a history our lists do not keep, so a save by the game changes bytes.
+if cmp -s "$other/fixtures/rich.cat" "$other/data/player10.cat"; then
+    echo "FAIL: the game did not save the file of module Gatil"
+    exit 1
+fi
+mono "$other/Gatil.exe" dump "$other/data/player10.cat" >"$other/back.json"
+diff -u "$other/fixtures/rich.json" "$other/back.json"
+echo "ok: a file of module Gatil, saved by the game, is read by Gatil"

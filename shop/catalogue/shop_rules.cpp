@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "localization/localization_manager.h"
-#include "wardrobe/roupas_dictionary.h"
+#include "wardrobe/catalogue/roupas_dictionary.h"
 
 namespace shop_rules {
 

@@ -3,13 +3,13 @@
 // is taken from once a renderer exists.
 #include <gtest/gtest.h>
 
-#include "app/message_panel.h"
-#include "app/send_text_message.h"
 #include "localization/localization_manager.h"
 #include "platform/assets.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
+#include "ui/message_panel.h"
+#include "ui/send_text_message.h"
 
 using LM = Quillane::LocalizationManager;
 

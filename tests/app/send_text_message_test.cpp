@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "app/message_panel.h"
-#include "app/send_text_message.h"
 #include "platform/assets.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/widgets.h"
+#include "ui/message_panel.h"
+#include "ui/send_text_message.h"
 
 namespace {
 

@@ -89,8 +89,9 @@ TEST(ResourceLiterals, EveryPathInTheGameSourceIsListed) {
     std::set<std::string> manifest;
     for (const auto& l : manifestLines()) manifest.insert(l);
     const fs::path root = kAssets.parent_path();
-    const char* folders[] = {"core", "app",      "cats",    "cards",        "quests", "wardrobe",
-                             "shop", "minigame", "options", "localization", "ads",    "scenes"};
+    const char* folders[] = {"core",     "app",    "cats",     "cards",   "quests",
+                             "wardrobe", "shop",   "minigame", "options", "localization",
+                             "ads",      "scenes", "ui",       "program"};
     for (const char* folder : folders) {
         if (!fs::is_directory(root / folder)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {

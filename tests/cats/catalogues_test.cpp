@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "cats/cat_helper_dictionary.h"
-#include "cats/scene_dictionary.h"
+#include "cats/catalogue/cat_helper_dictionary.h"
+#include "cats/catalogue/scene_dictionary.h"
 #include "platform/log.h"
 #include "platform/random.h"
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/mono_singleton.h"
-#include "core/reflection_helper.h"
 #include "core/unbiased_time.h"
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
+#include "ui/reflection_helper.h"
 
 using namespace eng;
 

@@ -102,6 +102,51 @@ TEST_F(SaveDataTest, APlayerSavedAndLoadedKeepsItsCatsShared) {
     EXPECT_EQ(again.playerQuests.at(4).buscaStarted.kind, eng::DateTimeKind::Utc);
 }
 
+// Mended: saving used to rename the file's library to ours, and a .NET reader whose classes live
+// in a module of another name could no longer read the file.
+TEST_F(SaveDataTest, AFileKeepsItsLibraryNameThroughTheGame) {
+    const std::string other = "Gatil, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    PlayerSaveData d;
+    d.pCoins = 321;
+    Put(EncodeSave(d, other));
+    PlayerState player;
+    player.LoadPlayerData(SaveData::LoadPlayerOrRecover());
+    player.playerCoins += 1;
+    ASSERT_TRUE(SaveData::SavePlayer(player));
+    std::string saved = *eng::Files::Read(SaveFile());
+    EXPECT_NE(saved.find(other), std::string::npos);
+    EXPECT_EQ(saved.find("Gatolar"), std::string::npos);
+    EXPECT_EQ(SaveData::LoadPlayer()->pCoins, 322);
+
+    // A new game names the library SaveData::libraryName.
+    SaveData::DeletePlayerData();
+    PlayerState fresh;
+    fresh.LoadPlayerData(SaveData::LoadPlayerOrRecover());
+    ASSERT_TRUE(SaveData::SavePlayer(fresh));
+    EXPECT_NE(eng::Files::Read(SaveFile())->find(SaveData::libraryName), std::string::npos);
+}
+
+// Mended: a date of kind bits 3 (local, in an hour a clock change repeats) came back as 2. A file
+// the runtime wrote, loaded into the player and saved again, is the runtime's file byte for byte.
+TEST_F(SaveDataTest, ARuntimeFileLoadedAndSavedComesOutUnchanged) {
+    for (const char* name : {"kinds.cat", "full.cat", "newgame.cat"}) {
+        Put(Fixture(name));
+        PlayerState player;
+        player.LoadPlayerData(SaveData::LoadPlayerOrRecover());
+        ASSERT_TRUE(SaveData::SavePlayer(player));
+        EXPECT_EQ(*eng::Files::Read(SaveFile()), Fixture(name)) << name;
+    }
+    PlayerState player;
+    player.LoadPlayerData(*SaveData::LoadPlayer());
+    EXPECT_FALSE(player.catGoldTime.repeatedHour);
+    Put(Fixture("kinds.cat"));
+    player.LoadPlayerData(*SaveData::LoadPlayer());
+    const eng::DateTime repeated = player.playerQuests.at(5).buscaStarted;
+    EXPECT_EQ(repeated.kind, eng::DateTimeKind::Local);
+    EXPECT_TRUE(repeated.repeatedHour);
+    EXPECT_EQ(repeated.ToBinary() >> 62, 3u);
+}
+
 TEST_F(SaveDataTest, BytesBehindTheMessageEndAreIgnored) {
     Put(Fixture("trailing.cat"));
     auto d = SaveData::LoadPlayer();

@@ -95,4 +95,21 @@ TEST_F(SaveTool, WriteRefusesBadJsonAndLeavesOutAlone) {
     }
 }
 
+// A name that is not UTF-8 would make a save that neither the tool nor the game reads back.
+TEST_F(SaveTool, WriteRefusesTextThatIsNotUtf8) {
+    std::string json = eng::Files::Read(kFixtures + "full.json").value_or("");
+    const std::string name = "\"catName\":\"Mina\"";
+    ASSERT_NE(json.find(name), std::string::npos);
+    for (const char* bytes : {"Mi\xFFna", "Mi\xC3(na", "Mi\xED\xA0\x80na", "Mina\xE2\x82"}) {
+        std::string bad = json;
+        bad.replace(bad.find(name), name.size(), std::string("\"catName\":\"") + bytes + "\"");
+        ASSERT_TRUE(eng::Files::WriteAtomic(In("bad.json"), bad));
+        ASSERT_TRUE(eng::Files::WriteAtomic(In("out.cat"), "old"));
+        ToolRun r = Tool("write " + In("bad.json") + " " + In("out.cat"));
+        EXPECT_EQ(r.code, 1) << bytes;
+        EXPECT_NE(r.err.find("UTF-8"), std::string::npos) << r.err;
+        EXPECT_EQ(eng::Files::Read(In("out.cat")), "old");
+    }
+}
+
 }  // namespace

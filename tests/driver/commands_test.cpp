@@ -12,7 +12,7 @@
 
 #include "driver_fixture.h"
 #include "platform/ads_sdk.h"
-#include "platform/driver/hooks.h"
+#include "platform/driver_hooks.h"
 #include "platform/files.h"
 #include "scenes/demo.h"
 

@@ -2,11 +2,11 @@
 
 #include <filesystem>
 
-#include "test_temp.h"
 #include "platform/datetime.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "test_temp.h"
 
 using namespace eng;
 
@@ -36,7 +36,12 @@ TEST(DateTime, BinaryKeepsKindBits) {
     }
     EXPECT_EQ(DateTime::FromBinary(DateTime{5, DateTimeKind::Local}.ToBinary()).kind,
               DateTimeKind::Local);
-    EXPECT_EQ(DateTime::FromBinary((3ull << 62) | 7).kind, DateTimeKind::Local);
+    // Kind bits 3 (a local time in a repeated hour) read as local and are written back as 3.
+    DateTime repeated = DateTime::FromBinary((3ull << 62) | 7);
+    EXPECT_EQ(repeated.kind, DateTimeKind::Local);
+    EXPECT_EQ(repeated.ToBinary(), (3ull << 62) | 7);
+    EXPECT_EQ((repeated + TimeSpan{1}).ToBinary(), (3ull << 62) | 8);
+    EXPECT_EQ(DateTime::FromBinary((2ull << 62) | 7).ToBinary(), (2ull << 62) | 7);
 }
 
 TEST(TimeSpan, ComponentsTruncate) {
@@ -59,13 +64,62 @@ TEST(Json, ParsesAndDumpsStably) {
 }
 
 TEST(Json, RejectsMalformedWithOffset) {
-    for (const char* bad :
-         {"", "{", "[1,]", "{\"a\" 1}", "01", "\"\\ud800\"", "tru", "1 2", "\"a\x01\""}) {
-        Json::ParseError err;
-        EXPECT_FALSE(Json::Parse(bad, &err)) << bad;
+    const struct {
+        std::string text;
+        size_t offset;
+    } cases[] = {
+        {"", 0},
+        {"{", 1},
+        {"[1,]", 3},
+        {"{\"a\" 1}", 5},
+        {"01", 1},
+        {"\"\\ud800\"", 7},
+        {"tru", 3},
+        {"1 2", 2},
+        {"\"a\x01\"", 2},
+        {"1e400", 4},
+        // Text that is not UTF-8: a stray byte, a cut sequence, an encoded surrogate, too long.
+        {"\"\xFF\"", 1},
+        {"[\"\xC3(\"]", 3},
+        {"\"\xED\xA0\x80\"", 2},
+        {"\"\xC0\xAF\"", 1},
+        {"\"\xE2\x82\"", 3},
+    };
+    for (const auto& c : cases) {
+        Json::ParseError err{};
+        EXPECT_FALSE(Json::Parse(c.text, &err)) << c.text;
+        EXPECT_EQ(err.offset, c.offset) << c.text << ": " << err.message;
+        EXPECT_FALSE(err.message.empty()) << c.text;
     }
+}
+
+TEST(Json, NestingHasALimit) {
+    Json::ParseError err{};
     std::string deep(100000, '[');
-    EXPECT_FALSE(Json::Parse(deep));
+    EXPECT_FALSE(Json::Parse(deep, &err));
+    EXPECT_EQ(err.message, "nesting too deep");
+    EXPECT_EQ(err.offset, 256u);
+    EXPECT_TRUE(Json::Parse(std::string(256, '[') + std::string(256, ']')));
+    EXPECT_FALSE(Json::Parse(R"({"a":"[[[","b":[[[1]]]})", &err, 3));
+    EXPECT_EQ(err.offset, 17u);
+    EXPECT_TRUE(Json::Parse(R"({"a":"[[[","b":[[1]]})", nullptr, 3));
+}
+
+TEST(Json, NumbersAndMembersReadAsWritten) {
+    auto j = Json::Parse(
+        R"({"max":9223372036854775807,"min":-9223372036854775808,"big":18446744073709551615,)"
+        R"("neg":-0,"x":1,"x":2,"e":2.5e3})");
+    ASSERT_TRUE(j);
+    EXPECT_EQ(j->Find("max")->AsInt(), INT64_MAX);
+    EXPECT_EQ(j->Find("min")->AsInt(), INT64_MIN);
+    EXPECT_EQ(j->Find("big")->type(), Json::Type::Double);
+    EXPECT_EQ(j->Find("big")->AsDouble(), 18446744073709551615.0);
+    EXPECT_EQ(j->Find("neg")->AsInt(), 0);
+    EXPECT_EQ(j->Find("x")->AsInt(), 1);  // a repeated name: the first one answers
+    EXPECT_EQ(j->Find("e")->AsDouble(), 2500.0);
+    std::vector<std::string> names;
+    for (const auto& [k, v] : j->AsObject()) names.push_back(k);
+    EXPECT_EQ(names, (std::vector<std::string>{"max", "min", "big", "neg", "x", "x", "e"}));
 }
 
 TEST(Files, InterruptedAtomicWriteLeavesOldFileWhole) {

@@ -5,8 +5,8 @@
 #include <limits>
 #include <set>
 
-#include "quests/quest_rules.h"
-#include "quests/quests_dictionary.h"
+#include "quests/catalogue/quest_rules.h"
+#include "quests/catalogue/quests_dictionary.h"
 
 using namespace quest_rules;
 

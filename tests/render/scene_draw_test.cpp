@@ -7,7 +7,7 @@
 #include "platform/assets.h"
 #include "platform/backends/sdl/screenshot.h"
 #include "platform/backends/sdl/sdl_renderer.h"
-#include "platform/driver/hooks.h"
+#include "platform/driver_hooks.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/input.h"

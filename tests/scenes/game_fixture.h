@@ -9,7 +9,6 @@
 #include <optional>
 #include <string>
 
-#include "app/send_text_message.h"
 #include "cats/scene_display_control.h"
 #include "core/player_data_component.h"
 #include "core/save_data.h"
@@ -19,10 +18,11 @@
 #include "platform/remote_config.h"
 #include "platform/scene.h"
 #include "quests/cat_menu.h"
+#include "quests/catalogue/quests_dictionary.h"
 #include "quests/quest_busy_update.h"
 #include "quests/quest_menu_control.h"
-#include "quests/quests_dictionary.h"
 #include "scenes/game.h"
+#include "ui/send_text_message.h"
 
 namespace gametest {
 

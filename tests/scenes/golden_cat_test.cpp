@@ -1,4 +1,6 @@
 // The golden cat: when it appears, what a press on it pays, and that redraws leave it.
+#include <limits>
+
 #include "game_fixture.h"
 
 using namespace gametest;
@@ -64,6 +66,24 @@ TEST_F(GameTest, PressingTheGoldenCatPaysFiftyCoinsOnce) {
     driver().Frames(30);
     EXPECT_EQ(driver().Count("CatGoldFigure"), 0);  // not before the scene starts again
     EXPECT_EQ(player().playerCoins, 150);
+}
+
+TEST_F(GameTest, GoldenCatPaysNoMoreThanTheWalletHolds) {
+    const int kMax = std::numeric_limits<int>::max();
+    Save([&](PlayerSaveData& d) {
+        TwoCats(d);
+        d.pCatGoldTime = kStart - eng::TimeSpan::FromSeconds(6 * 3600);
+        d.pCoins = kMax - 10;
+    });
+    LoadGame();
+    ASSERT_EQ(driver().Count("CatGoldFigure"), 1);
+    eng::Object* gold = eng::Object::Find("CatGoldFigure");
+    eng::Object* bg = eng::Object::Find("SceneryBG");
+    bg->layout.anchoredPosition.x += eng::kCanvasWidth / 2 - gold->WorldPosition().x;
+    driver().Frames(1);
+    ASSERT_TRUE(driver().Tap("!ShowAd")) << driver().lastError();
+    EXPECT_EQ(player().playerCoins, kMax);
+    EXPECT_EQ(SendTextMessage::msgCoinValue, 50);  // the message still says what was won
 }
 
 }  // namespace

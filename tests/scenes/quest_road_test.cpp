@@ -1,4 +1,5 @@
 // The road of a quest, from a tap on a cat to its reward and the cats it brings.
+#include <limits>
 #include <set>
 
 #include "app/menu_button_control.h"
@@ -80,6 +81,55 @@ TEST_F(GameTest, FifthCompletedQuestBringsTheSecondCat) {
     EXPECT_TRUE(gatolar::PlayerData::catMessage);
     EXPECT_EQ(driver().Active("NewCatMessage"), true);
     EXPECT_EQ(driver().Count("@CatVar"), 2);
+}
+
+// A wallet or counter at the limit of its 32-bit field stays there: wrapping would leave the
+// player with a negative balance in every later save.
+TEST_F(GameTest, RewardsAndCountersStopAtTheirLimit) {
+    const int kMax = std::numeric_limits<int>::max();
+    const struct {
+        int currency;
+        int coins, rubies;
+        int coinsAfter, rubiesAfter;
+    } cases[] = {
+        {1, kMax - 5, 0, kMax, 0},
+        {1, kMax - 20, 7, kMax, 7},
+        {2, 3, kMax - 1, 3, kMax},
+        {2, 3, kMax, 3, kMax},
+    };
+    for (const auto& c : cases) {
+        StartBackend(kStart);
+        ResetRequests();
+        Save([&](PlayerSaveData& d) {
+            d.pPlayerAllCats = {Cat(1, 0)};
+            d.pPlayerBusyCats = {1};
+            d.pPlayerQuests.Add(1, BuscasVar(30, 20, c.currency, 0,
+                                             backend().Now() - eng::TimeSpan::FromSeconds(60)));
+            d.pCoins = c.coins;
+            d.pRuby = c.rubies;
+        });
+        LoadGame();
+        OpenQuestPanel();
+        ASSERT_TRUE(driver().Tap("#BuscaPrefab")) << driver().lastError();
+        EXPECT_EQ(player().playerCoins, c.coinsAfter) << c.coins;
+        EXPECT_EQ(player().playerRuby, c.rubiesAfter) << c.rubies;
+        auto saved = SaveData::LoadPlayer();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->pCoins, c.coinsAfter);
+        EXPECT_EQ(saved->pRuby, c.rubiesAfter);
+    }
+
+    StartBackend(kStart);
+    ResetRequests();
+    Save([](PlayerSaveData& d) {
+        OneCatAtHome(d);
+        d.pAdCount = kMax;
+    });
+    LoadGame();
+    ASSERT_TRUE(DrawCatAs(1, false));
+    SendOnQuest(1);
+    ASSERT_TRUE(player().playerQuests.ContainsKey(1));
+    EXPECT_EQ(player().questAdCount, kMax);
 }
 
 TEST_F(GameTest, TiredCatAndFullHouseAreRefused) {

@@ -9,7 +9,7 @@
 #include "localization/localization_manager.h"
 #include "platform/log.h"
 #include "shop/catalogue/shop_rules.h"
-#include "wardrobe/roupas_dictionary.h"
+#include "wardrobe/catalogue/roupas_dictionary.h"
 
 using namespace shop_rules;
 

@@ -5,7 +5,7 @@
 
 #include "platform/assets.h"
 #include "platform/log.h"
-#include "wardrobe/roupas_dictionary.h"
+#include "wardrobe/catalogue/roupas_dictionary.h"
 
 namespace {
 

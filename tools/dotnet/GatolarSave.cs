@@ -11,6 +11,7 @@ using System.Collections.Generic;
 using System.Diagnostics;
 using System.Globalization;
 using System.IO;
+using System.Reflection;
 using System.Runtime.Serialization.Formatters.Binary;
 using System.Text;
 
@@ -167,8 +168,10 @@ static class SaveJson {
     static string B(bool b) { return b ? "true" : "false"; }
 
     static void Date(StringBuilder sb, DateTime d) {
-        string kind = d.Kind == DateTimeKind.Local ? "local"
-                      : d.Kind == DateTimeKind.Utc ? "utc" : "unspecified";
+        string kind = KindBits.Of(d) == 3          ? "local-repeated-hour"
+                      : d.Kind == DateTimeKind.Local ? "local"
+                      : d.Kind == DateTimeKind.Utc   ? "utc"
+                                                     : "unspecified";
         sb.Append("{\"ticks\":").Append(d.Ticks).Append(",\"kind\":\"").Append(kind).Append("\"}");
     }
 
@@ -281,6 +284,23 @@ static class SaveJson {
     }
 }
 
+// The top two bits of a date as the formatter stores them. Kind 3 (a local time in the hour a
+// clock change repeats) reads as Local through the public API, so the bits are read directly.
+static class KindBits {
+    static readonly FieldInfo Data =
+        typeof(DateTime).GetField("_dateData", BindingFlags.NonPublic | BindingFlags.Instance) ??
+        typeof(DateTime).GetField("dateData", BindingFlags.NonPublic | BindingFlags.Instance);
+
+    public static int Of(DateTime d) { return (int)((ulong)Data.GetValue(d) >> 62); }
+
+    // The local time `d` as the runtime marks it in a repeated hour.
+    public static DateTime RepeatedHour(DateTime d) {
+        object box = d;
+        Data.SetValue(box, (ulong)Data.GetValue(box) | (3UL << 62));
+        return (DateTime)box;
+    }
+}
+
 // The states the fixtures hold. Everything is fixed, so the files come out the same every time.
 static class States {
     public static readonly DateTime Gold = new DateTime(638000000000000000, DateTimeKind.Local);
@@ -357,6 +377,9 @@ static class States {
         d.pPlayerQuests[3] = new BuscasVar(10, 1, 1, 0, DateTime.MaxValue);
         d.pPlayerQuests[4] = new BuscasVar(10, 1, 1, 0,
                                            new DateTime(DateTime.MaxValue.Ticks, DateTimeKind.Utc));
+        d.pPlayerQuests[5] = new BuscasVar(
+            10, 1, 1, 0,
+            KindBits.RepeatedHour(new DateTime(638000000000000002, DateTimeKind.Local)));
         return d;
     }
 

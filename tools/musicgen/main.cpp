@@ -1,7 +1,8 @@
-// Writes the game's theme: a light sixteen-bar tune in C major (a plucked melody over a soft
-// arpeggio, a round bass and a quiet tick on the off-beats) that loops without a seam: every
-// note's tail that runs past the end is folded onto the start. Deterministic: the same bytes on
-// every run. Usage: musicgen [OUT.wav]
+// Writes the game's music: the theme, a light sixteen-bar tune in C major (a plucked melody over a
+// soft arpeggio, a round bass and a quiet tick on the off-beats), and the duel's tune, eight
+// quicker bars in A minor over a driving bass. Both loop without a seam: every note's tail that
+// runs past the end is folded onto the start. Deterministic: the same bytes on every run.
+// Usage: musicgen [OUT.wav] (the theme), musicgen --duel [OUT.wav]
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -12,9 +13,6 @@
 namespace {
 
 constexpr int kRate = 22050;
-constexpr double kBpm = 120.0;
-constexpr double kEighth = 60.0 / kBpm / 2.0;
-constexpr int kBars = 16;
 constexpr double kPi = 3.14159265358979323846;
 
 double Hz(int midi) {
@@ -34,12 +32,14 @@ const Voice kBass{0.34, 0.70, {1.0, 0.25, 0.05}};
 
 class Track {
   public:
-    Track() : mix_(static_cast<size_t>(kBars * 8 * kEighth * kRate + 0.5), 0.0) {}
+    Track(int bars, double bpm)
+        : eighth_(60.0 / bpm / 2.0),
+          mix_(static_cast<size_t>(bars * 8 * eighth_ * kRate + 0.5), 0.0) {}
 
     // A note from `start` eighths for `length` eighths.
     void Note(const Voice& v, double start, double length, int midi) {
         double f = Hz(midi);
-        double t0 = start * kEighth, held = length * kEighth;
+        double t0 = start * eighth_, held = length * eighth_;
         size_t first = static_cast<size_t>(t0 * kRate);
         size_t count = static_cast<size_t>((held + v.release) * kRate);
         for (size_t i = 0; i < count; ++i) {
@@ -54,7 +54,7 @@ class Track {
 
     // A short burst of soft noise.
     void Tick(double start) {
-        size_t first = static_cast<size_t>(start * kEighth * kRate);
+        size_t first = static_cast<size_t>(start * eighth_ * kRate);
         size_t count = static_cast<size_t>(0.035 * kRate);
         double low = 0;
         for (size_t i = 0; i < count; ++i) {
@@ -76,6 +76,7 @@ class Track {
 
   private:
     void Add(size_t at, double s) { mix_[at % mix_.size()] += s; }
+    double eighth_;
     std::vector<double> mix_;
     uint32_t seed_ = 12345;
 };
@@ -86,7 +87,7 @@ struct Chord {
 };
 
 // C Am F G | C Am F G | F G Em Am | F G C G
-const Chord kChords[kBars] = {
+const Chord kChords[16] = {
     {48, {60, 64, 67}}, {45, {57, 60, 64}}, {41, {57, 60, 65}}, {43, {55, 59, 62}},
     {48, {60, 64, 67}}, {45, {57, 60, 64}}, {41, {57, 60, 65}}, {43, {55, 59, 62}},
     {41, {57, 60, 65}}, {43, {55, 59, 62}}, {40, {55, 59, 64}}, {45, {57, 60, 64}},
@@ -141,12 +142,23 @@ std::string Wav(const std::vector<int16_t>& samples) {
     return s;
 }
 
-}  // namespace
+// The duel: Am Am F G | Am F E E, at 150 beats a minute.
+const Chord kDuelChords[8] = {
+    {45, {57, 60, 64}}, {45, {57, 60, 64}}, {41, {57, 60, 65}}, {43, {55, 59, 62}},
+    {45, {57, 60, 64}}, {41, {57, 60, 65}}, {40, {56, 59, 64}}, {40, {56, 59, 64}},
+};
 
-int main(int argc, char** argv) {
-    std::string out = argc > 1 ? argv[1] : MUSICGEN_OUT;
-    Track track;
-    for (int bar = 0; bar < kBars; ++bar) {
+const MelodyNote kDuelTune[] = {
+    {0, 0, 3, 69}, {0, 3, 1, 72}, {0, 4, 2, 76}, {0, 6, 2, 72}, {1, 0, 3, 76},
+    {1, 3, 1, 77}, {1, 4, 4, 79}, {2, 0, 2, 77}, {2, 2, 2, 76}, {2, 4, 2, 74},
+    {2, 6, 2, 72}, {3, 0, 4, 74}, {3, 4, 4, 71}, {4, 0, 3, 81}, {4, 3, 1, 79},
+    {4, 4, 2, 76}, {4, 6, 2, 72}, {5, 0, 3, 77}, {5, 3, 1, 76}, {5, 4, 4, 72},
+    {6, 0, 2, 71}, {6, 2, 2, 74}, {6, 4, 2, 76}, {6, 6, 2, 80}, {7, 0, 8, 76},
+};
+
+Track Theme() {
+    Track track(16, 120.0);
+    for (int bar = 0; bar < 16; ++bar) {
         const Chord& c = kChords[bar];
         double b = bar * 8.0;
         track.Note(kBass, b, 4, c.root);
@@ -156,6 +168,33 @@ int main(int argc, char** argv) {
         for (int e = 1; e < 8; e += 2) track.Tick(b + e);
     }
     for (const MelodyNote& n : kTune) track.Note(kMelody, n.bar * 8.0 + n.start, n.length, n.midi);
+    return track;
+}
+
+Track Duel() {
+    const Voice drive{0.26, 0.20, {1.0, 0.40, 0.15}};
+    Track track(8, 150.0);
+    for (int bar = 0; bar < 8; ++bar) {
+        const Chord& c = kDuelChords[bar];
+        double b = bar * 8.0;
+        // The bass runs in eighths, the root with its octave on the off-beats.
+        for (int e = 0; e < 8; ++e) track.Note(drive, b + e, 1, c.root + (e % 2 ? 12 : 0));
+        static const int order[8] = {0, 2, 1, 2, 0, 2, 1, 2};
+        for (int e = 0; e < 8; ++e) track.Note(kArp, b + e, 1, c.tones[order[e]] + 12);
+        for (int e = 0; e < 8; ++e) track.Tick(b + e);
+    }
+    for (const MelodyNote& n : kDuelTune)
+        track.Note(kMelody, n.bar * 8.0 + n.start, n.length, n.midi);
+    return track;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const bool duel = argc > 1 && std::string(argv[1]) == "--duel";
+    const int rest = duel ? 2 : 1;
+    std::string out = argc > rest ? argv[rest] : duel ? MUSICGEN_DUEL_OUT : MUSICGEN_OUT;
+    Track track = duel ? Duel() : Theme();
 
     std::string bytes = Wav(track.Samples());
     std::ofstream file(out, std::ios::binary);

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/backends/sdl/sdl_renderer.h"
-#include "platform/driver/hooks.h"
+#include "platform/driver_hooks.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 

@@ -74,8 +74,8 @@ void SdlMusicPlayer::Play(const std::string& track) {
             Log::Error("Music could not be read: " + track + " (" + file + ")");
         } else {
             SDL_AudioCVT cvt;
-            if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS,
-                                  channels_, frequency_) >= 0) {
+            if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_S16SYS, channels_,
+                                  frequency_) >= 0) {
                 std::vector<uint8_t> buffer(size_t(length) * cvt.len_mult);
                 std::memcpy(buffer.data(), data, length);
                 cvt.buf = buffer.data();

@@ -1,4 +1,4 @@
-#include "scenes/ui_parts.h"
+#include "ui/ui_parts.h"
 
 #include <utility>
 

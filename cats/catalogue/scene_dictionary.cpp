@@ -1,4 +1,4 @@
-#include "cats/scene_dictionary.h"
+#include "cats/catalogue/scene_dictionary.h"
 
 #include <string>
 

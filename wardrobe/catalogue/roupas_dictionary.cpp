@@ -1,4 +1,4 @@
-#include "wardrobe/roupas_dictionary.h"
+#include "wardrobe/catalogue/roupas_dictionary.h"
 
 #include <string>
 

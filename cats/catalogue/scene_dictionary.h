@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "cats/scene_class.h"
+#include "cats/catalogue/scene_class.h"
 #include "platform/object.h"
 
 class SceneDictionary : public eng::ComponentOf<SceneDictionary> {

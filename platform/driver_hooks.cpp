@@ -1,4 +1,4 @@
-#include "platform/driver/hooks.h"
+#include "platform/driver_hooks.h"
 
 #include <utility>
 

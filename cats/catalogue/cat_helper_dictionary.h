@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cats/cat_helper_class.h"
+#include "cats/catalogue/cat_helper_class.h"
 #include "platform/object.h"
 
 class CatHelperDictionary : public eng::ComponentOf<CatHelperDictionary> {

@@ -1,4 +1,4 @@
-#include "core/reflection_helper.h"
+#include "ui/reflection_helper.h"
 
 #include <cxxabi.h>
 

@@ -5,7 +5,7 @@
 
 #include "platform/assets.h"
 #include "platform/object.h"
-#include "wardrobe/roupinha_class.h"
+#include "wardrobe/catalogue/roupinha_class.h"
 
 class RoupasDictionary : public eng::ComponentOf<RoupasDictionary> {
   public:

@@ -1,4 +1,4 @@
-#include "app/send_text_message.h"
+#include "ui/send_text_message.h"
 
 #include <utility>
 

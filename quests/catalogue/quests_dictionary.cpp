@@ -1,12 +1,11 @@
-#include "quests/quests_dictionary.h"
+#include "quests/catalogue/quests_dictionary.h"
 
 #include <array>
 
 #include "core/player_data_component.h"
-#include "quests/quest_rules.h"
+#include "quests/catalogue/quest_rules.h"
 
 std::map<int, QuestsClass> QuestsDictionary::questList;
-bool QuestsDictionary::updateQuestDictionary = false;
 
 namespace {
 

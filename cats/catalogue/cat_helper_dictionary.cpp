@@ -1,4 +1,4 @@
-#include "cats/cat_helper_dictionary.h"
+#include "cats/catalogue/cat_helper_dictionary.h"
 
 #include "platform/log.h"
 #include "platform/random.h"

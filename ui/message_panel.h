@@ -13,7 +13,7 @@
 //       CoinsMessage             the reward message, on a sheet-coloured card of its own that
 //                                covers the coloured one
 //         CMText, CMCoin, CMCoinValue   the title, the currency picture big, the amount beside it
-#include "app/send_text_message.h"
 #include "platform/object.h"
+#include "ui/send_text_message.h"
 
 SendTextMessage* BuildMessagePanel(eng::Object* canvas);

@@ -4,19 +4,17 @@
 // works out its own duration and pay (cat_menu.h); these rows are data for whoever wants them.
 #include <map>
 
+#include "core/player_data_component.h"
 #include "platform/handle.h"
 #include "platform/object.h"
-#include "quests/quests_class.h"
-
-namespace gatolar {
-class PlayerData;
-}
+#include "quests/catalogue/quests_class.h"
 
 class QuestsDictionary : public eng::ComponentOf<QuestsDictionary> {
   public:
     static std::map<int, QuestsClass> questList;
     // Set by whoever changed the completed-quest count; one rebuild per frame however often set.
-    static bool updateQuestDictionary;
+    // The flag itself is the player state's (see PlayerData::questCatalogueRequest).
+    static inline bool& updateQuestDictionary = gatolar::PlayerData::questCatalogueRequest;
 
     eng::Ref<gatolar::PlayerData> player;
 

@@ -1,4 +1,4 @@
-#include "app/message_panel.h"
+#include "ui/message_panel.h"
 
 #include "platform/panel.h"
 #include "platform/widgets.h"

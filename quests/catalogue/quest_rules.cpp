@@ -1,4 +1,4 @@
-#include "quests/quest_rules.h"
+#include "quests/catalogue/quest_rules.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,8 @@
+# The SDL2 backend: window, input, sound, and the renderer that also draws offscreen for the
+# headless driver's screenshots. SDL is linked here alone and its headers stay private to these
+# files (the backend's own headers only forward-declare SDL's types), so nothing above can
+# include them.
+find_package(SDL2 REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GATOLAR_SDL_EXTRAS REQUIRED IMPORTED_TARGET SDL2_image SDL2_ttf)
+target_link_libraries(gatolar_backend_sdl PRIVATE SDL2::SDL2 PkgConfig::GATOLAR_SDL_EXTRAS)

@@ -1,0 +1,46 @@
+// A visit to the duel from the main scene: what the player did since the last save is still there
+// when the duel hands back to "Game".
+#include "game_fixture.h"
+#include "minigame/mg12casas_core.h"
+#include "scenes/duel.h"
+
+using namespace gametest;
+
+namespace {
+
+TEST_F(GameTest, ChangesMadeBeforeTheDuelSurviveTheVisit) {
+    RegisterDuelScene();
+    Save([](PlayerSaveData& d) {
+        CatsAtHome(d, 1);
+        d.pCoins = 80;
+    });
+    LoadGame();
+    // Written with the next save only: a renamed cat, rubies from the forge, a quest count.
+    player().playerAllCats[0]->catName = "Tigre";
+    player().playerRuby = 42;
+    player().totalQuests = 3;  // short of the next new cat
+
+    // Opened as the main menu opens it.
+    eng::Object::Find("Canvas")->FindChild("MinigameMenu")->SetActive(true);
+    driver().Frames(1);
+    ASSERT_TRUE(driver().Tap("MinigameMenu/Sheet/Duel")) << driver().lastError();
+    ASSERT_EQ(driver().Active("MinigameFocus"), true);
+    ASSERT_TRUE(driver().Tap("!StartMinigame12casas")) << driver().lastError();
+    driver().Frames(2);
+    ASSERT_EQ(driver().SceneName(), kDuelScene);
+    auto* duel = eng::Object::FindComponent<MG12CasasCore>();
+    ASSERT_NE(duel, nullptr);
+    EXPECT_EQ(duel->totalCoins, 80);
+    duel->totalCoins = 95;  // as if three guardians had fallen
+    ASSERT_TRUE(driver().Tap("exit")) << driver().lastError();
+    driver().Frames(2);
+
+    ASSERT_EQ(driver().SceneName(), kGameScene);
+    EXPECT_EQ(player().playerCoins, 95);
+    EXPECT_EQ(player().playerRuby, 42);
+    EXPECT_EQ(player().totalQuests, 3);
+    ASSERT_EQ(player().playerAllCats.size(), 1u);
+    EXPECT_EQ(player().playerAllCats[0]->catName.value_or(""), "Tigre");
+}
+
+}  // namespace
