@@ -162,16 +162,24 @@ void AdManager::OnDestroy() {
 
 void AdManager::Handle(const Pending& p) {
     switch (p.what) {
-        case Pending::What::InitSuccess: initSuccess(); return;
-        case Pending::What::InitFail: initFail(p.info.errorMessage); return;
-        case Pending::What::Event: break;
+        case Pending::What::InitSuccess:
+            initSuccess();
+            return;
+        case Pending::What::InitFail:
+            initFail(p.info.errorMessage);
+            return;
+        case Pending::What::Event:
+            break;
     }
     switch (p.kind) {
-        case AdKind::Interstitial: HandleInterstitial(p.event, p.info); return;
-        case AdKind::RewardedVideo: HandleRewarded(p.event, p.info); return;
+        case AdKind::Interstitial:
+            HandleInterstitial(p.event, p.info);
+            return;
+        case AdKind::RewardedVideo:
+            HandleRewarded(p.event, p.info);
+            return;
         case AdKind::Splash:
-            if (splashSubscribed_ && p.event == AdEvent::Loaded && !p.info.timedOut)
-                ShowSplashAD();
+            if (splashSubscribed_ && p.event == AdEvent::Loaded && !p.info.timedOut) ShowSplashAD();
             return;
     }
 }
@@ -179,13 +187,19 @@ void AdManager::Handle(const Pending& p) {
 void AdManager::HandleInterstitial(AdEvent event, const AdEventInfo& info) {
     const std::string& id = info.placementId;
     switch (event) {
-        case AdEvent::Loaded: Log::Info("Developer callback onInterstitialAdLoad :" + id); return;
+        case AdEvent::Loaded:
+            Log::Info("Developer callback onInterstitialAdLoad :" + id);
+            return;
         case AdEvent::LoadFailed:
             Log::Info("Developer callback onInterstitialAdLoadFail :" + id +
                       ErrorDetails("--erg.code:", info));
             return;
-        case AdEvent::Shown: Log::Info("Developer callback onInterstitialAdShow :" + id); return;
-        case AdEvent::Clicked: Log::Info("Developer callback onInterstitialAdClick :" + id); return;
+        case AdEvent::Shown:
+            Log::Info("Developer callback onInterstitialAdShow :" + id);
+            return;
+        case AdEvent::Clicked:
+            Log::Info("Developer callback onInterstitialAdClick :" + id);
+            return;
         case AdEvent::Closed:
             Log::Info("Developer callback onInterstitialAdClose :" + id);
             LoadInterstitialAd();
@@ -203,14 +217,17 @@ void AdManager::HandleInterstitial(AdEvent event, const AdEventInfo& info) {
             Log::Info("Developer callback onInterstitialAdFailedToPlayVideo :" + id +
                       ErrorDetails("--code:", info));
             return;
-        case AdEvent::Reward: return;  // interstitials pay nothing
+        case AdEvent::Reward:
+            return;  // interstitials pay nothing
     }
 }
 
 void AdManager::HandleRewarded(AdEvent event, const AdEventInfo& info) {
     const std::string& id = info.placementId;
     switch (event) {
-        case AdEvent::Loaded: Log::Info("Developer callback onAdLoad :" + id); return;
+        case AdEvent::Loaded:
+            Log::Info("Developer callback onAdLoad :" + id);
+            return;
         case AdEvent::LoadFailed:
             Log::Info("Developer callback onAdLoadFail :" + id + ErrorDetails("--erg.code:", info));
             return;
@@ -225,7 +242,9 @@ void AdManager::HandleRewarded(AdEvent event, const AdEventInfo& info) {
             Log::Info("Developer onAdVideoClosedEvent------->" + ErrorJson(info));
             Run(rewardFailedAction);
             return;
-        case AdEvent::Clicked: Log::Info("Developer callback onAdClick :" + id); return;
+        case AdEvent::Clicked:
+            Log::Info("Developer callback onAdClick :" + id);
+            return;
         case AdEvent::Reward:
             Log::Info("Developer onReward------->" + InfoJson(info));
             Run(rewardSuccessAction);
@@ -235,7 +254,8 @@ void AdManager::HandleRewarded(AdEvent event, const AdEventInfo& info) {
             Log::Info("Developer onAdVideoClosedEvent------->" + InfoJson(info));
             LoadRewardVideoAd();
             return;
-        case AdEvent::Shown: return;
+        case AdEvent::Shown:
+            return;
     }
 }
 

@@ -39,8 +39,7 @@ class AdManager : public MonoSingleton<AdManager>, public eng::AdsListener {
     float AdTimeCountDown = 0.0f;
 
     void Init();
-    void ShowRewardVideo(std::function<void()> success,
-                         std::string description = "reward action");
+    void ShowRewardVideo(std::function<void()> success, std::string description = "reward action");
     void ShowInterstitialAd();
     void LoadInterstitialAd();
     void LoadRewardVideoAd();

@@ -25,8 +25,8 @@ Object* BuildDialogView() {
     eng::Text* text = ui::AddLabel(card, "Text", "", {0.5f, 0.5f}, {0, 20}, {540, 140}, 30);
     text->color = ui::kInk;
     Quillane::BindText(&text->object(), "AD_NOVIDEO_TEXT");
-    eng::Button* ok = ui::AddButton(card, "OkButton", "", ui::kPrimary, {0.5f, 0.0f}, {0, 90},
-                                    {280, 104});
+    eng::Button* ok =
+        ui::AddButton(card, "OkButton", "", ui::kPrimary, {0.5f, 0.0f}, {0, 90}, {280, 104});
     Quillane::BindText(ok->object().FindChild("Label"), "BUTTON_OK");
     ok->onClick.AddListener("Close", bg->GetComponent<DialogPanel>(), &DialogPanel::Close);
     bg->SetActive(false);
@@ -57,8 +57,9 @@ void BuildRewardPackButtons(Object* parent, IAPManager* iap) {
         const float y = 260.0f - static_cast<float>(i / 2) * 260.0f;
         Object* tile = ui::Place(parent, p.name, {0.5f, 0.5f}, {x, y}, {280, 240});
         ui::AddPanel(tile, eng::Color::White(), 24.0f);
-        ui::AddPicture(ui::Place(tile, "Ruby", {0.5f, 1.0f}, {p.coins ? -60.0f : 0.0f, -60}, {80, 80}),
-                       "Sprites/UI/rubyIcon");
+        ui::AddPicture(
+            ui::Place(tile, "Ruby", {0.5f, 1.0f}, {p.coins ? -60.0f : 0.0f, -60}, {80, 80}),
+            "Sprites/UI/rubyIcon");
         if (p.coins)
             ui::AddPicture(ui::Place(tile, "Coin", {0.5f, 1.0f}, {60, -60}, {80, 80}),
                            "Sprites/UI/Coin");

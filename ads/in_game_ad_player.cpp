@@ -13,7 +13,7 @@ using eng::Object;
 namespace {
 // Reads empty once its object is gone (an engine torn down in a test, say).
 eng::Ref<InGameAdPlayer> live;
-}
+}  // namespace
 
 void InGameAdPlayer::EnsureFor(InGameAdsSdk* sdk) {
     if (InGameAdPlayer* p = live.Get(); p && p->sdk == sdk && !p->object().IsDestroying()) return;
@@ -23,6 +23,14 @@ void InGameAdPlayer::EnsureFor(InGameAdsSdk* sdk) {
     InGameAdPlayer* player = root->AddComponent<InGameAdPlayer>();
     player->sdk = sdk;
     live = player;
+}
+
+void InGameAdPlayer::Detach(InGameAdsSdk* sdk) {
+    InGameAdPlayer* p = live.Get();
+    if (!p || p->sdk != sdk) return;
+    p->sdk = nullptr;
+    Object::Destroy(&p->object());
+    live = nullptr;
 }
 
 void InGameAdPlayer::Close() {
@@ -48,7 +56,10 @@ void InGameAdPlayer::OnFrame() {
     // Above whatever the scene has opened since.
     object().SetAsLastSibling();
     const int left = static_cast<int>(std::ceil(shown->secondsLeft));
-    if (eng::Text* t = countdown.Get()) t->text = shown->closable ? "" : std::to_string(left);
+    if (eng::Text* t = countdown.Get()) {
+        t->text = std::to_string(left);
+        if (Object* timer = t->object().parent()) timer->SetActive(!shown->closable);
+    }
     if (Object* c = closeButton.Get()) c->SetActive(shown->closable);
 }
 
@@ -60,8 +71,8 @@ void InGameAdPlayer::BuildPanel() {
     ui::AddPanel(card, ui::kSheet);
     card->AddComponent<eng::Button>()->onClick.AddListener("Click", this, &InGameAdPlayer::Click);
 
-    eng::Text* title = ui::AddLabel(card, "AdTitle", "", {0.5f, 1.0f}, {0, -90}, {560, 100}, 44,
-                                    true);
+    eng::Text* title =
+        ui::AddLabel(card, "AdTitle", "", {0.5f, 1.0f}, {0, -90}, {560, 100}, 44, true);
     title->color = ui::kInk;
     Quillane::BindText(&title->object(), rewarded ? "AD_HOUSE_REWARD_TITLE" : "AD_HOUSE_TITLE");
 
@@ -80,8 +91,8 @@ void InGameAdPlayer::BuildPanel() {
     eng::Text* count = ui::AddLabel(timer, "Seconds", "", {0.5f, 0.5f}, {0, 0}, {96, 96}, 36, true);
     count->color = ui::kSheet;
 
-    eng::Button* close = ui::AddPictureButton(p, "AdClose", "Sprites/UI/Close", {1.0f, 1.0f},
-                                              {-84, -84}, {96, 96});
+    eng::Button* close =
+        ui::AddPictureButton(p, "AdClose", "Sprites/UI/Close", {1.0f, 1.0f}, {-84, -84}, {96, 96});
     close->onClick.AddListener("Close", this, &InGameAdPlayer::Close);
     close->object().SetActive(false);
 

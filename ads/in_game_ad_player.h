@@ -13,6 +13,8 @@ class InGameAdPlayer : public eng::ComponentOf<InGameAdPlayer> {
   public:
     // The player of this SDK, made on first use.
     static void EnsureFor(InGameAdsSdk* sdk);
+    // The SDK is going away: its player stops and leaves with it.
+    static void Detach(InGameAdsSdk* sdk);
 
     InGameAdsSdk* sdk = nullptr;  // not owned: the installed SDK outlives every scene
     eng::Ref<eng::Object> panel;

@@ -10,15 +10,22 @@ using eng::AdKind;
 
 InGameAdsSdk::InGameAdsSdk(Settings settings) : settings_(settings), random_(settings.seed) {}
 
+InGameAdsSdk::~InGameAdsSdk() {
+    InGameAdPlayer::Detach(this);
+}
+
 void InGameAdsSdk::Emit(AdKind kind, AdEvent event, const AdEventInfo& info) {
     if (listener_) listener_->OnAdEvent(kind, event, info);
 }
 
 float InGameAdsSdk::SecondsOf(AdKind kind) const {
     switch (kind) {
-        case AdKind::Splash: return settings_.splashSeconds;
-        case AdKind::Interstitial: return settings_.interstitialSeconds;
-        case AdKind::RewardedVideo: return settings_.rewardSeconds;
+        case AdKind::Splash:
+            return settings_.splashSeconds;
+        case AdKind::Interstitial:
+            return settings_.interstitialSeconds;
+        case AdKind::RewardedVideo:
+            return settings_.rewardSeconds;
     }
     return settings_.interstitialSeconds;
 }

@@ -32,6 +32,9 @@ class InGameAdsSdk : public eng::AdsSdk {
 
     explicit InGameAdsSdk(Settings settings);
     InGameAdsSdk() : InGameAdsSdk(Settings{}) {}
+    ~InGameAdsSdk() override;
+    InGameAdsSdk(const InGameAdsSdk&) = delete;
+    InGameAdsSdk& operator=(const InGameAdsSdk&) = delete;
 
     void Initialize(const std::string& appId, const std::string& appKey) override;
     bool IsInitialized() const override { return initialized_; }

@@ -102,8 +102,7 @@ void ScriptedAdsSdk::Fail(const std::string& error) {
     std::vector<Waiting> waiting;
     waiting.swap(waiting_);
     for (const auto& w : waiting)
-        Emit(w.kind, AdEvent::LoadFailed,
-             AdEventInfo::Error(w.placementId, 3, error));
+        Emit(w.kind, AdEvent::LoadFailed, AdEventInfo::Error(w.placementId, 3, error));
 }
 
 void ScriptedAdsSdk::TimeOut() {
@@ -113,8 +112,7 @@ void ScriptedAdsSdk::TimeOut() {
         if (w.kind == AdKind::Splash)
             Emit(w.kind, AdEvent::Loaded, TimedOut(w.placementId));
         else
-            Emit(w.kind, AdEvent::LoadFailed,
-                 AdEventInfo::Error(w.placementId, 4, "time-out"));
+            Emit(w.kind, AdEvent::LoadFailed, AdEventInfo::Error(w.placementId, 4, "time-out"));
     }
 }
 

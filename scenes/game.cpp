@@ -1,5 +1,7 @@
 #include "scenes/game.h"
 
+#include "ads/ads_builder.h"
+#include "ads/iap_manager.h"
 #include "cats/cat_gold.h"
 #include "cats/catalogue/cat_helper_dictionary.h"
 #include "cats/catalogue/scene_dictionary.h"
@@ -26,6 +28,7 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     Object::Create("SceneDictionary")->AddComponent<SceneDictionary>();
     Object::Create("QuestsDictionary")->AddComponent<QuestsDictionary>();
     Object::Create("CatGold")->AddComponent<CatGold>();
+    Object::Create("IAPManager")->AddComponent<IAPManager>();
 
     Object* canvas = Object::Create("Canvas");
     canvas->layout.Stretch();
@@ -45,6 +48,10 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     player->messageMenu = game_scene::BuildCatMessagePanel(canvas);
     BuildMessagePanel(canvas);
     player->tutorialMenu = game_scene::BuildTutorialPanel(canvas);
+
+    // Last, so that the no-video dialog lies over every panel; its first activation starts the
+    // advertising.
+    BuildDialogView();
 }
 
 void RegisterGameScene() {

@@ -42,7 +42,8 @@ class AdsTest : public ::testing::Test {
     AdManager& ads() { return *AdManager::Instance(); }
     int Calls(const std::string& verb, const std::string& placement) {
         const auto& c = sdk().calls();
-        return static_cast<int>(std::count(c.begin(), c.end(), ScriptedAdsSdk::Call{verb, placement}));
+        return static_cast<int>(
+            std::count(c.begin(), c.end(), ScriptedAdsSdk::Call{verb, placement}));
     }
     int Dialogs() {
         Object* view = Object::Find("DialogView");
@@ -82,7 +83,8 @@ TEST_F(AdsTest, InterstitialsAreSpacedByFortySeconds) {
     EXPECT_EQ(sdk().showing(), AdManager::InterstitialID);
     sdk().Close();  // the next one is loaded at once
     EXPECT_EQ(Calls("Load", AdManager::InterstitialID), 3);
-    EXPECT_TRUE(log.Contains("Developer callback onInterstitialAdClose :" + AdManager::InterstitialID));
+    EXPECT_TRUE(
+        log.Contains("Developer callback onInterstitialAdClose :" + AdManager::InterstitialID));
 }
 
 TEST_F(AdsTest, TheRewardRunsOnceAndOnlyWhenWatchedToTheEnd) {
@@ -122,8 +124,8 @@ TEST_F(AdsTest, NoVideoOrAFailedOneShowsTheDialogAndNeverPays) {
     sdk().Fail("decoder");
     EXPECT_EQ(Dialogs(), 2);
     EXPECT_EQ(paid, 0);
-    EXPECT_TRUE(log.Contains(
-        "Developer onAdVideoClosedEvent------->{\"code\":2,\"message\":\"decoder\"}"));
+    EXPECT_TRUE(
+        log.Contains("Developer onAdVideoClosedEvent------->{\"code\":2,\"message\":\"decoder\"}"));
 
     Object* first = Object::Find("DialogView")->Child(1);
     first->GetComponent<DialogPanel>()->Close();

@@ -37,6 +37,7 @@ class InGameAdsTest : public ::testing::Test {
     }
     void Use(InGameAdsSdk::Settings s) {
         sdk = std::make_unique<InGameAdsSdk>(s);
+        events.seen.clear();
         sdk->SetListener(&events);
     }
 

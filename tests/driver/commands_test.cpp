@@ -138,7 +138,8 @@ TEST_F(DriverTest, EveryBadLineReportsItsNumberAndTheRunGoesOn) {
             "error: line 8: key: expected left, right, up, down, enter, backspace or escape, got "
             "\"space\"",
             "error: line 9: scene: takes no argument, got \"now\"",
-            "error: line 10: ads: expected ready, unready, reward, fail, timeout or close, got \"maybe\"",
+            "error: line 10: ads: expected ready, unready, reward, fail, timeout or close, got "
+            "\"maybe\"",
             "2", "error: line 12: text: Root/Switch shows no text",
             "error: line 13: tap: no active object matches \"Hidden\"",
             "error: line 14: screenshot: expected FILE.png, got \"shot.jpg\""));
@@ -192,9 +193,8 @@ class RecordingAds : public eng::AdsListener {
   public:
     std::vector<std::string> events;
     void OnAdEvent(eng::AdKind, eng::AdEvent e, const eng::AdEventInfo& info) override {
-        static const char* names[] = {"loaded",  "load-failed", "shown",   "clicked",
-                                      "closed",  "show-failed", "started", "ended",
-                                      "failed",  "reward"};
+        static const char* names[] = {"loaded",      "load-failed", "shown", "clicked", "closed",
+                                      "show-failed", "started",     "ended", "failed",  "reward"};
         events.push_back(std::string(names[static_cast<int>(e)]) + " " + info.placementId);
     }
 };

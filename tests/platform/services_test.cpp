@@ -136,16 +136,26 @@ TEST(RemoteConfig, EmptyByDefaultFileBackedWhenConfigured) {
 
 const char* EventName(AdEvent e) {
     switch (e) {
-        case AdEvent::Loaded: return "loaded";
-        case AdEvent::LoadFailed: return "load-failed";
-        case AdEvent::Shown: return "shown";
-        case AdEvent::Clicked: return "clicked";
-        case AdEvent::Closed: return "closed";
-        case AdEvent::ShowFailed: return "show-failed";
-        case AdEvent::VideoStarted: return "started";
-        case AdEvent::VideoEnded: return "ended";
-        case AdEvent::VideoFailed: return "video-failed";
-        case AdEvent::Reward: return "reward";
+        case AdEvent::Loaded:
+            return "loaded";
+        case AdEvent::LoadFailed:
+            return "load-failed";
+        case AdEvent::Shown:
+            return "shown";
+        case AdEvent::Clicked:
+            return "clicked";
+        case AdEvent::Closed:
+            return "closed";
+        case AdEvent::ShowFailed:
+            return "show-failed";
+        case AdEvent::VideoStarted:
+            return "started";
+        case AdEvent::VideoEnded:
+            return "ended";
+        case AdEvent::VideoFailed:
+            return "video-failed";
+        case AdEvent::Reward:
+            return "reward";
     }
     return "?";
 }
@@ -186,11 +196,11 @@ TEST(ScriptedAds, TheScriptDecidesWhatTheNetworkDoes) {
     sdk.Load(AdKind::Splash, "splash");
     sdk.TimeOut();
     EXPECT_EQ(log.events,
-              (std::vector<std::string>{
-                  "init", "video-failed video not ready", "loaded video", "started video",
-                  "ended video", "reward video", "closed video", "loaded inter", "shown inter",
-                  "video-failed inter broken", "load-failed splash no fill",
-                  "load-failed inter no fill", "loaded splash timed-out"}));
+              (std::vector<std::string>{"init", "video-failed video not ready", "loaded video",
+                                        "started video", "ended video", "reward video",
+                                        "closed video", "loaded inter", "shown inter",
+                                        "video-failed inter broken", "load-failed splash no fill",
+                                        "load-failed inter no fill", "loaded splash timed-out"}));
     EXPECT_EQ(sdk.calls().front(), (ScriptedAdsSdk::Call{"Initialize", "app"}));
 
     ScriptedAdsSdk failing;

@@ -2,6 +2,7 @@
 // arrives, saves once, and nothing else pays.
 #include <gmock/gmock.h>
 
+#include "ads/ad_manager.h"
 #include "ads/iap_manager.h"
 #include "game_fixture.h"
 #include "platform/log.h"
@@ -20,6 +21,7 @@ class RewardPacksTest : public GameTest {
         LoadGame();
         backend().ads().SetReady(true);
         driver().Frames(1);
+        log.Clear();
     }
     IAPManager& iap() { return *eng::Object::FindComponent<IAPManager>(); }
     int Saves() {
@@ -29,7 +31,8 @@ class RewardPacksTest : public GameTest {
     }
     int VideosShown() {
         int n = 0;
-        for (const auto& c : backend().ads().calls()) n += c.verb == "Show" && c.arg == AdManager::RewardVideoID;
+        for (const auto& c : backend().ads().calls())
+            n += c.verb == "Show" && c.arg == AdManager::RewardVideoID;
         return n;
     }
     eng::LogCapture log;
