@@ -1,5 +1,8 @@
 #include "app/menu_button_control.h"
 
+#include "shop/shop_menu_control.h"
+#include "wardrobe/wardrobe_menu_control.h"
+
 eng::Ref<MenuButtonControl> MenuButtonControl::Instance;
 int MenuButtonControl::activeMenuIndex = MenuButtonControl::NOMENUINDEX;
 
@@ -24,6 +27,8 @@ void MenuButtonControl::OnStart() {
     if (!allMenuAnim && allMenu) allMenuAnim = allMenu->GetComponent<eng::AnimationController>();
     if (!questMenuAnim && questMenu)
         questMenuAnim = questMenu->GetComponent<eng::AnimationController>();
+    if (!shopMenuAnim && shopMenu)
+        shopMenuAnim = shopMenu->GetComponent<eng::AnimationController>();
 }
 
 void MenuButtonControl::CloseAllMenu() {
@@ -43,4 +48,33 @@ void MenuButtonControl::QuestMenu() {
         Animate(questMenuAnim.Get(), false);
         activeMenuIndex = NOMENUINDEX;
     }
+}
+
+// Closing a screen goes back to the plain scenery until the main menu exists to return to.
+
+void MenuButtonControl::OpenWardrobeMenu() {
+    if (wardrobeMenu) wardrobeMenu->SetActive(true);
+    WardrobeMenuControl::updateRoupas = true;
+    CloseAllMenu();
+    activeMenuIndex = WARDROBEMENUINDEX;
+}
+
+void MenuButtonControl::ClosewardrobeMenu() {
+    if (wardrobeMenu) wardrobeMenu->SetActive(false);
+    activeMenuIndex = NOMENUINDEX;
+}
+
+void MenuButtonControl::OpenShopMenu() {
+    if (shopMenu) shopMenu->SetActive(true);
+    Animate(shopMenuAnim.Get(), true);
+    CloseAllMenu();
+    activeMenuIndex = SHOPMENUINDEX;
+}
+
+void MenuButtonControl::CloseShopMenu() {
+    if (ShopMenuControl::confirmMenuActive) return;
+    Animate(shopMenuAnim.Get(), false);
+    if (shopMenu) shopMenu->SetActive(false);
+    activeMenuIndex = NOMENUINDEX;
+    ShopMenuControl::resetShopMenu = true;
 }

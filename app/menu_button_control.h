@@ -26,12 +26,20 @@ class MenuButtonControl : public eng::ComponentOf<MenuButtonControl> {
     eng::Ref<eng::ScrollView> sceneryScroll;
     eng::Ref<eng::Object> allMenu;
     eng::Ref<eng::Object> questMenu;
+    eng::Ref<eng::Object> wardrobeMenu;
+    eng::Ref<eng::Object> shopMenu;
     eng::Ref<eng::AnimationController> allMenuAnim;
     eng::Ref<eng::AnimationController> questMenuAnim;
+    eng::Ref<eng::AnimationController> shopMenuAnim;
 
     // Opens the quest panel, or closes it when it is open.
     void QuestMenu();
     void CloseAllMenu();
+    void OpenWardrobeMenu();
+    void ClosewardrobeMenu();
+    void OpenShopMenu();
+    // Refused while the shop's confirmation dialog is open.
+    void CloseShopMenu();
 
     void OnCreate() override;
     void OnStart() override;
@@ -41,5 +49,8 @@ class MenuButtonControl : public eng::ComponentOf<MenuButtonControl> {
         v(questMenu);
         v(allMenuAnim);
         v(questMenuAnim);
+        v(wardrobeMenu);
+        v(shopMenu);
+        v(shopMenuAnim);
     }
 };

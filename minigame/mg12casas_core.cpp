@@ -45,6 +45,14 @@ void MG12CasasCore::OnFrame() {
     if (exit) exit->SetAsLastSibling();
 }
 
+void MG12CasasCore::OnPause(bool paused) {
+    if (paused) SavePlayer();
+}
+
+void MG12CasasCore::OnQuit() {
+    SavePlayer();
+}
+
 void MG12CasasCore::LoadPictures() {
     fullHeart = Load("Minigames/HeartFull");
     emptyHeart = Load("Minigames/HeartEmpty");

@@ -113,6 +113,9 @@ class MG12CasasCore : public eng::ComponentOf<MG12CasasCore> {
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    // Going to the background or quitting is a way out too: the coins won so far are saved.
+    void OnPause(bool paused) override;
+    void OnQuit() override;
     void VisitRefs(eng::RefVisitor& v) override;
 
   private:

@@ -9,7 +9,8 @@ namespace {
 eng::Object* Sheet(eng::Object* panel, eng::Vec2 size, const char* titleKey) {
     eng::Object* sheet = ui::Place(panel, "Sheet", {0.5f, 0.5f}, {0, -40}, size);
     ui::AddPanel(sheet, ui::kSheet);
-    eng::Text* title = ui::AddLabel(sheet, "Title", "", {0.5f, 1}, {0, -48}, {420, 80}, 44, true);
+    // Clear of the closing button on its right.
+    eng::Text* title = ui::AddLabel(sheet, "Title", "", {0.5f, 1}, {-24, -48}, {400, 80}, 44, true);
     title->wrap = false;
     Quillane::BindText(&title->object(), titleKey);
     return sheet;
@@ -22,7 +23,7 @@ eng::Object* BuildMinigameMenu(eng::Object* canvas) {
     ui::AddShield(menu, ui::kShade);
     auto* control = menu->AddComponent<MinigameMenuControl>();
 
-    eng::Object* sheet = Sheet(menu, {640, 760}, "MINIGAME_TITLE");
+    eng::Object* sheet = Sheet(menu, {640, 600}, "MINIGAME_TITLE");
     ui::AddPictureButton(sheet, "CloseButton", "Sprites/UI/Close", {1, 1}, {-64, -48}, {96, 96});
 
     // The duel's card: a big button with the first house's emblem and the duel's name.

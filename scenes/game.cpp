@@ -2,6 +2,7 @@
 
 #include "ads/ads_builder.h"
 #include "ads/iap_manager.h"
+#include "app/menu_button_control.h"
 #include "cats/cat_gold.h"
 #include "cats/catalogue/cat_helper_dictionary.h"
 #include "cats/catalogue/scene_dictionary.h"
@@ -11,9 +12,12 @@
 #include "quests/catalogue/quests_dictionary.h"
 #include "quests/quest_panel_builder.h"
 #include "scenes/game_parts.h"
+#include "shop/catalogue/objects_dictionary.h"
+#include "shop/shop_panel_builder.h"
 #include "ui/message_panel.h"
 #include "ui/ui_parts.h"
 #include "wardrobe/catalogue/roupas_dictionary.h"
+#include "wardrobe/wardrobe_panel_builder.h"
 
 using eng::Object;
 
@@ -27,8 +31,9 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     Object::Create("RoupasDictionary")->AddComponent<RoupasDictionary>();
     Object::Create("SceneDictionary")->AddComponent<SceneDictionary>();
     Object::Create("QuestsDictionary")->AddComponent<QuestsDictionary>();
+    Object::Create("ObjectsDictionary")->AddComponent<ObjectsDictionary>();
     Object::Create("CatGold")->AddComponent<CatGold>();
-    Object::Create("IAPManager")->AddComponent<IAPManager>();
+    auto* iap = Object::Create("IAPManager")->AddComponent<IAPManager>();
 
     Object* canvas = Object::Create("Canvas");
     canvas->layout.Stretch();
@@ -43,6 +48,11 @@ void BuildGameScene(eng::Scene& /*scene*/) {
 
     // The quest panel with its button (the main menu will take the button over).
     BuildQuestPanel(canvas);
+    auto* menus = canvas->FindChild("MenuButtonControl")->GetComponent<MenuButtonControl>();
+    game_scene::BuildScreenButtons(canvas, menus);
+    menus->wardrobeMenu = BuildWardrobePanel(canvas, menus);
+    menus->shopMenu = BuildShopPanel(canvas, menus);
+    BuildRewardPackButtons(menus->shopMenu->FindChild("CashContainer"), iap);
     BuildMinigameMenu(canvas);
 
     player->messageMenu = game_scene::BuildCatMessagePanel(canvas);

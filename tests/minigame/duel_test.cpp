@@ -61,15 +61,51 @@ TEST_F(DuelTest, CancerStartingAtLowStrikesMediumHighLowMedium) {
     EXPECT_EQ(strikes, (std::vector<int>{kMedium, kHigh, kLow, kMedium}));
 }
 
-TEST_F(DuelTest, TheWindowOfAnEasyGuardianLastsTwoAndAHalfSeconds) {
+TEST_F(DuelTest, IdleFramesSwapUntilTheStrike) {
     StartDuel();
-    ASSERT_NE(WaitForStrike(), 0);
-    driver().Seconds(2.4);
-    EXPECT_FALSE(core().atkResolving);
-    EXPECT_TRUE(core().currentEnemyButton->activeSelf());
-    driver().Seconds(0.2);
-    EXPECT_TRUE(core().atkResolving);
-    EXPECT_FALSE(core().currentEnemyButton->activeSelf());
+    auto frame = [](const eng::Ref<eng::Object>& o) {
+        return o->GetComponent<eng::Image>()->sprite.path();
+    };
+    const std::string knight = "Minigames/12Casas/bronze/bronze_";
+    const std::string aries = "Minigames/12Casas/aries/aries_";
+    EXPECT_EQ(frame(core().playerObj), knight + "idle1");
+    EXPECT_EQ(frame(core().enemyObj), aries + "idle1");
+    driver().Seconds(0.4);
+    EXPECT_EQ(frame(core().playerObj), knight + "idle2");
+    EXPECT_EQ(frame(core().enemyObj), aries + "idle2");
+    driver().Seconds(0.35);
+    EXPECT_EQ(frame(core().playerObj), knight + "idle1");
+    core().enemyAtk = kLow;
+    ASSERT_EQ(WaitForStrike(), kMedium);
+    driver().Seconds(1);
+    // The guardian holds its strike while the knight goes on breathing.
+    EXPECT_EQ(frame(core().enemyObj), aries + "atkM1");
+    EXPECT_EQ(frame(core().enemyBigObj), aries + "atkM1");
+    TapAttack(kLow);
+    EXPECT_EQ(frame(core().playerObj), knight + "atkL1");
+    driver().Seconds(0.8);
+    EXPECT_EQ(frame(core().playerObj), knight + "atkL1");
+    ASSERT_TRUE(WaitForResolution());
+    EXPECT_EQ(frame(core().enemyObj), aries + "dmg");
+}
+
+TEST_F(DuelTest, TheWindowShrinksWithTheGuardiansDifficulty) {
+    struct Case {
+        int house;
+        double window;
+    };
+    for (const Case c : {Case{1, 2.5}, Case{4, 2.5}, Case{7, 2.0}, Case{9, 1.5}, Case{11, 1.2}}) {
+        SCOPED_TRACE(c.house);
+        StartDuel();
+        core().CreateEnemy(c.house);
+        ASSERT_NE(WaitForStrike(), 0);
+        driver().Seconds(c.window - 0.1);
+        EXPECT_FALSE(core().atkResolving);
+        EXPECT_TRUE(core().currentEnemyButton->activeSelf());
+        driver().Seconds(0.2);
+        EXPECT_TRUE(core().atkResolving);
+        EXPECT_FALSE(core().currentEnemyButton->activeSelf());
+    }
 }
 
 // One round against Aries with the strike fixed beforehand and the presses given in order; the
@@ -221,6 +257,18 @@ TEST_F(DuelTest, TheExitDuringTheWinScreenKeepsTheWinReward) {
     ASSERT_TRUE(driver().Tap("exit")) << driver().lastError();
     EXPECT_EQ(driver().SceneName(), kGameScene);
     EXPECT_EQ(SavedCoins(), 360);
+}
+
+TEST_F(DuelTest, GoingToTheBackgroundOrQuittingSavesTheCoinsWonSoFar) {
+    SaveCoins(40);
+    StartDuel();
+    ASSERT_TRUE(BeatHouse());
+    driver().Pause();
+    EXPECT_EQ(SavedCoins(), 45);
+    driver().Resume();
+    ASSERT_TRUE(BeatHouse());
+    driver().Quit();
+    EXPECT_EQ(SavedCoins(), 50);
 }
 
 TEST_F(DuelTest, TheExitMidDuelSavesTheCoinsWonSoFar) {

@@ -1,0 +1,19 @@
+#pragma once
+// The shop as the main scene's builder makes it (inactive until the navigation opens it):
+//
+//   ShopMenu                      ShopMenuControl; the sheet
+//     Title, CloseButton, SetaBack
+//     ButtonsContainer            SBoosterBut, SRoupasBut, SObjetosBut, SSceneryBut, SCashBut
+//     BoosterContainer            ShopBooster, ShopBoosterGold, ShopKeys: SBImage, SBPrice, SBName
+//     RoupaButtonsContainer       SHatBut, SBodyBut, SFaceBut, STailBut
+//     ShopItemContainer           the 2 x 2 grid; SetaLeft, SetaRight, PageText, EmptyText
+//     CashContainer               filled by the reward packs
+//     ShopConfirmMenu             the dialog: SCItemName, SCItemImage/Image, SCItemDescription,
+//                                 SCItemPrice, SCItemCoin, SCConfirm, SCCancel
+//   template ShopItem             one cell, tagged "ShopItem": SItemImage/Image, SItemName,
+//                                 SItemPrice, SItemCoin
+#include "platform/object.h"
+
+class MenuButtonControl;
+
+eng::Object* BuildShopPanel(eng::Object* canvas, MenuButtonControl* menus);
