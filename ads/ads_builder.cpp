@@ -57,17 +57,20 @@ void BuildRewardPackButtons(Object* parent, IAPManager* iap) {
         const float y = 260.0f - static_cast<float>(i / 2) * 260.0f;
         Object* tile = ui::Place(parent, p.name, {0.5f, 0.5f}, {x, y}, {280, 240});
         ui::AddPanel(tile, eng::Color::White(), 24.0f);
-        ui::AddPicture(
-            ui::Place(tile, "Ruby", {0.5f, 1.0f}, {p.coins ? -60.0f : 0.0f, -60}, {80, 80}),
-            "Sprites/UI/rubyIcon");
-        if (p.coins)
-            ui::AddPicture(ui::Place(tile, "Coin", {0.5f, 1.0f}, {60, -60}, {80, 80}),
-                           "Sprites/UI/Coin");
-        std::string amount = std::to_string(p.rubies);
-        if (p.coins) amount = std::to_string(p.coins) + " + " + amount;
-        eng::Text* label =
-            ui::AddLabel(tile, "Amount", amount, {0.5f, 0.5f}, {0, 0}, {260, 50}, 30, true);
+        // Each amount under its own currency: coins on the left, rubies on the right.
+        const float rubyX = p.coins ? 60.0f : 0.0f;
+        ui::AddPicture(ui::Place(tile, "Ruby", {0.5f, 1.0f}, {rubyX, -60}, {80, 80}),
+                       "Sprites/UI/rubyIcon");
+        eng::Text* label = ui::AddLabel(tile, "Amount", std::to_string(p.rubies), {0.5f, 1.0f},
+                                        {rubyX, -130}, {130, 50}, 30, true);
         label->color = ui::kInk;
+        if (p.coins) {
+            ui::AddPicture(ui::Place(tile, "Coin", {0.5f, 1.0f}, {-60, -60}, {80, 80}),
+                           "Sprites/UI/Coin");
+            eng::Text* coins = ui::AddLabel(tile, "Coins", std::to_string(p.coins), {0.5f, 1.0f},
+                                            {-60, -130}, {130, 50}, 30, true);
+            coins->color = ui::kInk;
+        }
         eng::Button* watch = ui::AddPictureButton(tile, "Watch", "Sprites/UI/AdButton",
                                                   {0.5f, 0.0f}, {0, 56}, {200, 96});
         watch->onClick.AddListener(p.name, iap, p.buy);
