@@ -1,8 +1,12 @@
 // One frame of the main scene as a player has it well into the game: eight cats, four of them
 // at home in the bedroom (two dressed) and four away on running quests, the quest panel open.
-// Logic only (the frame loop), and the frame drawn by the offscreen renderer after it.
+// Logic only (the frame loop), and the frame drawn by the offscreen renderer after it; and a new
+// game's first screen, the tutorial sheet over its dimmer. Drawn frames count the process's
+// allocations.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 #include "app/menu_button_control.h"
@@ -14,6 +18,7 @@
 #include "platform/scene.h"
 #include "scenes/game.h"
 #include "scenes/registry.h"
+#include "support/alloc_counter.h"
 
 namespace {
 
@@ -43,9 +48,15 @@ PlayerSaveData EightCatsFourAway() {
 // rows built and the panel open.
 struct Game {
     eng::HeadlessBackend backend;
-    Game() : backend(Options()) {
+    // A new game has no save file: it opens with the tutorial.
+    explicit Game(bool newGame = false) : backend(Options()) {
         RegisterScenes();
         if (!eng::Scenes::IsRegistered(kGameScene)) RegisterGameScene();
+        if (newGame) {
+            eng::Scenes::Load(kGameScene);
+            for (int i = 0; i < 65; ++i) backend.NewFrame();
+            return;
+        }
         SaveData::SavePData(EightCatsFourAway());
         eng::Scenes::Load(kGameScene);
         for (int i = 0; i < 5; ++i) backend.NewFrame();
@@ -66,21 +77,39 @@ void BM_GameFrameLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrameLogic)->Unit(benchmark::kMicrosecond);
 
-void BM_GameFrameWithDrawing(benchmark::State& state) {
-    eng::Log::SetEcho(false);
-    Game game;
+void FramesWithDrawing(benchmark::State& state, Game& game) {
     auto renderer = eng::MakeOffscreenRenderer(720, 1280);
     if (!renderer) {
         state.SkipWithError("no offscreen renderer");
         return;
     }
-    renderer->DrawEngine(game.backend.engine());  // pictures and texts loaded once, up front
+    // Pictures and texts loaded up front, as the screen's first frames do.
+    for (int i = 0; i < 3; ++i) {
+        game.backend.NewFrame();
+        renderer->DrawEngine(game.backend.engine());
+    }
+    int64_t before = bench::Allocations();
     for (auto _ : state) {
         game.backend.NewFrame();
         renderer->DrawEngine(game.backend.engine());
     }
+    state.counters["allocs_per_frame"] =
+        double(bench::Allocations() - before) / double(std::max<int64_t>(state.iterations(), 1));
+}
+
+void BM_GameFrameWithDrawing(benchmark::State& state) {
+    eng::Log::SetEcho(false);
+    Game game;
+    FramesWithDrawing(state, game);
 }
 BENCHMARK(BM_GameFrameWithDrawing)->Unit(benchmark::kMicrosecond);
+
+void BM_TutorialFrameWithDrawing(benchmark::State& state) {
+    eng::Log::SetEcho(false);
+    Game game(true);
+    FramesWithDrawing(state, game);
+}
+BENCHMARK(BM_TutorialFrameWithDrawing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -195,10 +195,9 @@ void CollectDraw(Object* o, const Rect& clip, int depth, std::vector<Engine::Dra
 
 void Engine::CollectDrawList(std::vector<DrawItem>& out) const {
     out.clear();
-    std::vector<Object*> roots;
-    Roots(roots);
     Rect everything{{-1e30f, -1e30f}, {1e30f, 1e30f}};
-    for (Object* r : roots) CollectDraw(r, everything, 0, out);
+    for (const auto& r : state_->active->roots_) CollectDraw(r.get(), everything, 0, out);
+    for (const auto& r : state_->kept->roots_) CollectDraw(r.get(), everything, 0, out);
 }
 
 void Engine::SetScreenHook(ScreenHook hook) {

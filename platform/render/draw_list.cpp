@@ -88,7 +88,9 @@ void AddGraphic(const Engine::DrawItem& item, const Rect& rect, const Component&
 }  // namespace
 
 void BuildDrawList(const std::vector<Engine::DrawItem>& items, std::vector<DrawCommand>& out) {
-    std::vector<PressScale> pressed;
+    // Kept between frames, so that drawing allocates nothing once it has grown.
+    thread_local std::vector<PressScale> pressed;
+    pressed.clear();
     for (const Engine::DrawItem& item : items) {
         while (!pressed.empty() && pressed.back().depth >= item.depth) pressed.pop_back();
         const Object& object = *item.object;

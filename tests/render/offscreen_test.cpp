@@ -33,8 +33,7 @@ std::string WhiteSquareSvg() {
 // Shapes with soft edges, an opaque inside, half-clear fills and a fading gradient.
 std::string SoftShapesSvg() {
     static const std::string file = [] {
-        auto dir = std::filesystem::temp_directory_path() / "gatolar_render_test";
-        std::filesystem::create_directories(dir);
+        auto dir = TestTempDir("gatolar_render_test");
         std::string path = (dir / "soft_shapes.svg").string();
         std::ofstream(path)
             << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"

@@ -8,6 +8,7 @@
 
 #include "platform/backends/sdl/locale_names.h"
 #include "platform/backends/sdl/sdl_backend.h"
+#include "platform/backends/sdl/sdl_renderer.h"
 #include "platform/device.h"
 #include "platform/input.h"
 #include "platform/panel.h"
@@ -178,4 +179,33 @@ TEST(LanguageNames, FromTheDevicesCodes) {
                  {"ES", "Spanish"},    {"nb", "Norwegian"},     {"xx", "Unknown"},
                  {"", "Unknown"}};
     for (const Case& c : cases) EXPECT_EQ(LanguageNameForCode(c.code), c.name) << c.code;
+}
+
+TEST_F(SdlBackendTest, TheSoftwareFallbackDrawsTheWindowAsTheOffscreenRendererDraws) {
+    // The dummy driver has no accelerated renderer: the window is drawn by software.
+    ASSERT_TRUE(backend->software());
+    Object* label = Object::Create("Label");
+    label->layout.Stretch();
+    auto* text = label->AddComponent<Text>();
+    text->text = "Olá, gatos!";
+    text->color = Color{0.24f, 0.17f, 0.16f, 0.8f};
+    ASSERT_TRUE(backend->NewFrame());
+
+    SDL_Surface* window = SDL_GetWindowSurface(backend->window());
+    ASSERT_NE(window, nullptr);
+    auto offscreen = MakeOffscreenRenderer(window->w, window->h);
+    ASSERT_TRUE(offscreen);
+    offscreen->DrawEngine(backend->engine());
+    int differing = 0;
+    for (int y = 0; y < window->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(window->pixels) + y * window->pitch);
+        for (int x = 0; x < window->w; ++x) {
+            Rgba want = offscreen->PixelAt(x, y);
+            uint8_t r, g, b;
+            SDL_GetRGB(row[x], window->format, &r, &g, &b);
+            if (r != want.r || g != want.g || b != want.b) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }

@@ -127,7 +127,12 @@ SdlBackend::SdlBackend(SdlGameOptions options) : options_(std::move(options)) {
     music_ = std::make_shared<SdlMusicPlayer>();
     MusicPlayer::Install(music_);
     engine_ = std::make_unique<Engine>();
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     engine_->SetScreenHook([this](Engine& e) {
+        // SDL's software renderer draws into the window's surface, which a resized window
+        // replaces: ours draws into the same one, frame by frame.
+        if (software_) renderer_->DrawPicturesInto(SDL_GetWindowSurface(window_));
         renderer_->DrawEngine(e);
         renderer_->Present();
     });

@@ -65,6 +65,9 @@ class SdlBackend {
 
     Engine& engine() { return *engine_; }
     bool paused() const { return paused_; }
+    SDL_Window* window() const { return window_; }
+    // Whether frames are drawn by software into the window's surface (no accelerated renderer).
+    bool software() const { return software_; }
 
   private:
     Vec2 ToReference(float windowX, float windowY) const;
@@ -86,6 +89,7 @@ class SdlBackend {
     bool paused_ = false;
     bool quitting_ = false;
     bool textInput_ = false;
+    bool software_ = false;
 };
 
 // Opens the window and plays until the player quits. Returns the process's exit code: 0, or 2

@@ -38,6 +38,20 @@ void RemoveAttr(std::string& tag, const char* name) {
     if (a.begin != std::string::npos) tag.erase(a.begin, a.end - a.begin);
 }
 
+// Each pixel's colour multiplied by the tint as blend.h tints a source pixel, alpha untouched.
+void TintPixels(SDL_Surface& s, uint32_t rgbTint) {
+    auto div255 = [](uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; };
+    uint32_t tr = (rgbTint >> 16) & 0xFF, tg = (rgbTint >> 8) & 0xFF, tb = rgbTint & 0xFF;
+    for (int y = 0; y < s.h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s.pixels) + y * s.pitch);
+        for (int x = 0; x < s.w; ++x) {
+            uint32_t p = row[x];
+            row[x] = (p & 0xFF000000u) | div255(((p >> 16) & 0xFF) * tr) << 16 |
+                     div255(((p >> 8) & 0xFF) * tg) << 8 | div255((p & 0xFF) * tb);
+        }
+    }
+}
+
 SDL_Texture* TextureOf(SDL_Renderer* r, SDL_Surface* s) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -81,6 +95,14 @@ SdlPictureCache::~SdlPictureCache() {
     for (auto& [key, s] : sized_) Free(s.picture);
 }
 
+void SdlPictureCache::SetSoftwareCopies(bool on) {
+    if (on == softwareCopies_) return;
+    softwareCopies_ = on;
+    for (auto& [key, s] : sized_) Free(s.picture);
+    sized_.clear();
+    seen_.clear();
+}
+
 void SdlPictureCache::Free(Picture& p) {
     if (p.texture) SDL_DestroyTexture(p.texture);
     if (p.pixels) SDL_FreeSurface(p.pixels);
@@ -109,7 +131,7 @@ const SdlPictureCache::Picture& SdlPictureCache::Own(std::string_view path, std:
 }
 
 SdlPictureCache::Picture SdlPictureCache::Rasterise(const Entry& e, std::string_view file,
-                                                    int width, int height) {
+                                                    int width, int height, uint32_t rgbTint) {
     Picture p;
     std::string name(file);
     SDL_Surface* surface = nullptr;
@@ -138,6 +160,7 @@ SdlPictureCache::Picture SdlPictureCache::Rasterise(const Entry& e, std::string_
         if (p.pixels) {
             p.width = p.pixels->w;
             p.height = p.pixels->h;
+            if (rgbTint != 0xFFFFFF) TintPixels(*p.pixels, rgbTint);
             p.runs = PixelRuns::Of(static_cast<const uint32_t*>(p.pixels->pixels), p.width,
                                    p.height, p.pixels->pitch / 4);
         }
@@ -152,7 +175,7 @@ SdlPictureCache::Picture SdlPictureCache::Rasterise(const Entry& e, std::string_
 
 const SdlPictureCache::Picture& SdlPictureCache::ForSize(std::string_view path,
                                                          std::string_view file, int width,
-                                                         int height) {
+                                                         int height, uint32_t rgbTint) {
     Entry& e = EntryFor(path, file);
     if (e.lastFrame != frame_) {
         e.fresh = e.lastFrame < frame_ - 1;
@@ -163,21 +186,20 @@ const SdlPictureCache::Picture& SdlPictureCache::ForSize(std::string_view path,
     // Very large copies (a zoomed scenery) would cost more memory than stretching costs time.
     if (int64_t(width) * height > 4096 * 4096) return e.own;
 
-    key_.assign(path);
-    key_ += '#' + std::to_string(width) + 'x' + std::to_string(height);
-    auto it = sized_.find(key_);
+    SizeKey key{&e, width, height, softwareCopies_ ? rgbTint : 0xFFFFFFu};
+    auto it = sized_.find(key);
     if (it == sized_.end()) {
         // A size is worth a copy when the picture has just appeared, or when it was drawn at
         // this size in the last frame too; a size new in every frame is an animation.
-        auto seen = seen_.find(key_);
+        auto seen = seen_.find(key);
         bool steady = seen != seen_.end() && seen->second == frame_ - 1;
         if (!e.fresh && !steady) {
-            seen_[key_] = frame_;
+            seen_[key] = frame_;
             return e.own;
         }
         Sized s;
-        s.picture = Rasterise(e, file, width, height);
-        it = sized_.emplace(key_, std::move(s)).first;
+        s.picture = Rasterise(e, file, width, height, key.rgbTint);
+        it = sized_.emplace(key, std::move(s)).first;
     }
     it->second.lastFrame = frame_;
     const Picture& copy = it->second.picture;

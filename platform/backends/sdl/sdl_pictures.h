@@ -40,12 +40,16 @@ class SdlPictureCache {
         int height = 0;
     };
     // Copies at drawn sizes as pixels (every size, the picture's own too) instead of textures.
-    void SetSoftwareCopies(bool on) { softwareCopies_ = on; }
+    // Switching drops the copies made for the other kind.
+    void SetSoftwareCopies(bool on);
     // The picture at its own size (loaded on first use; a failure writes one line).
     const Picture& Own(std::string_view path, std::string_view file);
     // The picture for drawing at width x height pixels: its own texture stretched, or a copy
-    // rasterised at that size.
-    const Picture& ForSize(std::string_view path, std::string_view file, int width, int height);
+    // rasterised at that size. With software copies, `rgbTint` (0xRRGGBB) is worked into the
+    // copy's pixels, so that a picture that is always tinted alike (the scenery's warm light)
+    // is copied, not blended, where it is opaque; the caller then tints by alpha alone.
+    const Picture& ForSize(std::string_view path, std::string_view file, int width, int height,
+                           uint32_t rgbTint = 0xFFFFFF);
     void EndFrame();
 
     size_t OwnCount() const;
@@ -67,8 +71,24 @@ class SdlPictureCache {
         Picture picture;
         int64_t lastFrame = 0;
     };
+    // A picture at a drawn size; entries stay where they are while the cache lives.
+    struct SizeKey {
+        const Entry* entry = nullptr;
+        int width = 0;
+        int height = 0;
+        uint32_t rgbTint = 0xFFFFFF;
+        bool operator==(const SizeKey&) const = default;
+    };
+    struct SizeKeyHash {
+        size_t operator()(const SizeKey& k) const {
+            return std::hash<const void*>{}(k.entry) ^
+                   (size_t(uint32_t(k.width)) * 0x9E3779B1u + size_t(uint32_t(k.height))) ^
+                   size_t(k.rgbTint) << 20;
+        }
+    };
     Entry& EntryFor(std::string_view path, std::string_view file);
-    Picture Rasterise(const Entry& e, std::string_view file, int width, int height);
+    Picture Rasterise(const Entry& e, std::string_view file, int width, int height,
+                      uint32_t rgbTint);
 
     void Free(Picture& p);
 
@@ -77,10 +97,9 @@ class SdlPictureCache {
     int keepFrames_;
     int64_t frame_ = 0;
     std::unordered_map<std::string, Entry, StringHash, std::equal_to<>> entries_;
-    std::unordered_map<std::string, Sized> sized_;
+    std::unordered_map<SizeKey, Sized, SizeKeyHash> sized_;
     // Sizes asked for without a copy, and the frame they were asked for in.
-    std::unordered_map<std::string, int64_t> seen_;
-    std::string key_;
+    std::unordered_map<SizeKey, int64_t, SizeKeyHash> seen_;
 };
 
 }  // namespace eng

@@ -12,6 +12,7 @@
 #include "platform/backends/sdl/sdl_text.h"
 #include "platform/log.h"
 #include "platform/render/blend.h"
+#include "platform/render/fill.h"
 #include "platform/render/pixel_runs.h"
 
 namespace eng {
@@ -64,10 +65,18 @@ struct SdlRenderer::Impl {
     }
 
     SDL_Texture* Corner(int radius, int thickness);
+    const CornerMask& Mask(int radius, int thickness);
+    PixelTarget Target() const {
+        return {static_cast<uint32_t*>(direct->pixels), direct->w, direct->h, direct->pitch / 4};
+    }
+    PixelRect Clip() const { return {currentClip.x, currentClip.y, currentClip.w, currentClip.h}; }
+    BlendPath Path() const { return referenceBlend ? BlendPath::Scalar : WidestBlendPath(); }
+    void FillDirect(const SDL_Rect& r, uint32_t argb);
     void DrawPicture(const DrawCommand& c, const CanvasFit& fit);
     void DrawText(const DrawCommand& c, const CanvasFit& fit);
     void DrawPanel(const DrawCommand& c, const CanvasFit& fit);
     void RoundedRect(const SDL_Rect& r, int radius, int thickness, const Color& color);
+    void RoundedRectDirect(const SDL_Rect& r, int radius, int thickness, uint32_t argb);
     void Blit(SDL_Surface& pixels, const PixelRuns& runs, const SDL_Rect& dst, const Color& tint);
     void SetClip(const SDL_Rect& clip);
 
@@ -75,6 +84,7 @@ struct SdlRenderer::Impl {
     bool referenceBlend;
     SdlPictureCache pictures;
     std::map<std::pair<int, int>, SDL_Texture*> corners;
+    std::map<std::pair<int, int>, CornerMask> masks;
     SdlTextCache texts;
     SDL_Rect currentClip{0, 0, -1, -1};
     // The software target's surface, when pictures are blended into it directly.
@@ -93,13 +103,18 @@ void SdlRenderer::Impl::DrawPicture(const DrawCommand& c, const CanvasFit& fit) 
     }
     SDL_Rect dst = ToSdl(fit.ToPixels(r));
     if (dst.w <= 0 || dst.h <= 0) return;
+    // The reference tints every pixel as it blends it; the fast path has the tint's colour
+    // worked into the copy and fades by alpha alone.
+    uint32_t rgb = referenceBlend ? 0xFFFFFFu
+                                  : uint32_t(Byte(c.color.r)) << 16 |
+                                        uint32_t(Byte(c.color.g)) << 8 | Byte(c.color.b);
     const SdlPictureCache::Picture* p =
-        &pictures.ForSize(c.picturePath, c.pictureFile, dst.w, dst.h);
+        &pictures.ForSize(c.picturePath, c.pictureFile, dst.w, dst.h, rgb);
     int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
     if (p->pixels && !flip) {
         if (c.fillAmount < 1.0f)
             dst.w = std::max(1, static_cast<int>(std::lround(dst.w * c.fillAmount)));
-        Blit(*p->pixels, p->runs, dst, c.color);
+        Blit(*p->pixels, p->runs, dst, referenceBlend ? c.color : Color{1, 1, 1, c.color.a});
         return;
     }
     if (!p->texture) p = &own;
@@ -121,16 +136,26 @@ void SdlRenderer::Impl::DrawPicture(const DrawCommand& c, const CanvasFit& fit) 
 void SdlRenderer::Impl::Blit(SDL_Surface& pixels, const PixelRuns& runs, const SDL_Rect& dst,
                              const Color& tint) {
     SDL_Rect area = Intersect(dst, currentClip);
-    if (area.w <= 0 || area.h <= 0) return;
+    if (!direct || area.w <= 0 || area.h <= 0) return;
     SDL_RenderFlush(renderer);
     uint32_t t = uint32_t(Byte(tint.a)) << 24 | uint32_t(Byte(tint.r)) << 16 |
                  uint32_t(Byte(tint.g)) << 8 | Byte(tint.b);
-    PixelTarget out{static_cast<uint32_t*>(direct->pixels), direct->w, direct->h,
-                    direct->pitch / 4};
     PixelSource in{static_cast<const uint32_t*>(pixels.pixels), pixels.w, pixels.h,
                    pixels.pitch / 4, referenceBlend ? nullptr : &runs};
-    BlendPicture(out, in, dst.x, dst.y, {area.x, area.y, area.w, area.h}, t,
-                 referenceBlend ? BlendPath::Scalar : WidestBlendPath());
+    BlendPicture(Target(), in, dst.x, dst.y, {area.x, area.y, area.w, area.h}, t, Path());
+}
+
+const CornerMask& SdlRenderer::Impl::Mask(int radius, int thickness) {
+    auto key = std::make_pair(radius, thickness);
+    auto it = masks.find(key);
+    if (it == masks.end()) it = masks.emplace(key, CornerMask(radius, thickness)).first;
+    return it->second;
+}
+
+// Plain colour straight into the software target, after what SDL has queued before it.
+void SdlRenderer::Impl::FillDirect(const SDL_Rect& r, uint32_t argb) {
+    SDL_RenderFlush(renderer);
+    FillRect(Target(), {r.x, r.y, r.w, r.h}, Clip(), argb);
 }
 
 void SdlRenderer::Impl::DrawText(const DrawCommand& c, const CanvasFit& fit) {
@@ -207,6 +232,9 @@ SDL_Texture* SdlRenderer::Impl::Corner(int radius, int thickness) {
 void SdlRenderer::Impl::RoundedRect(const SDL_Rect& r, int radius, int thickness,
                                     const Color& color) {
     uint8_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
+    if (direct)
+        return RoundedRectDirect(r, radius, thickness,
+                                 uint32_t(ca) << 24 | uint32_t(cr) << 16 | uint32_t(cg) << 8 | cb);
     // Opaque fills are plain copies, much cheaper than blending for the software renderer.
     SDL_SetRenderDrawBlendMode(renderer, ca == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, cr, cg, cb, ca);
@@ -241,6 +269,38 @@ void SdlRenderer::Impl::RoundedRect(const SDL_Rect& r, int radius, int thickness
                          {r.x + r.w - t, r.y + radius, t, r.h - 2 * radius}};
     for (const SDL_Rect& p : parts)
         if (p.w > 0 && p.h > 0) SDL_RenderFillRect(renderer, &p);
+}
+
+// The same shape as RoundedRect, drawn by our own rows: SDL's software fills cost a call per row
+// and its flipped corner copies allocate on every draw.
+void SdlRenderer::Impl::RoundedRectDirect(const SDL_Rect& r, int radius, int thickness,
+                                          uint32_t argb) {
+    SDL_RenderFlush(renderer);
+    PixelTarget target = Target();
+    PixelRect clip = Clip();
+    radius = std::min({radius, r.w / 2, r.h / 2});
+    if (radius > 0) {
+        const CornerMask& mask = Mask(radius, thickness);
+        int right = r.x + r.w - radius, bottom = r.y + r.h - radius;
+        FillCorner(target, mask, r.x, r.y, false, false, clip, argb);
+        FillCorner(target, mask, right, r.y, true, false, clip, argb);
+        FillCorner(target, mask, r.x, bottom, false, true, clip, argb);
+        FillCorner(target, mask, right, bottom, true, true, clip, argb);
+    }
+    auto fill = [&](int x, int y, int w, int h) {
+        if (w > 0 && h > 0) FillRect(target, {x, y, w, h}, clip, argb);
+    };
+    if (thickness <= 0) {
+        fill(r.x + radius, r.y, r.w - 2 * radius, r.h);
+        fill(r.x, r.y + radius, radius, r.h - 2 * radius);
+        fill(r.x + r.w - radius, r.y + radius, radius, r.h - 2 * radius);
+        return;
+    }
+    int t = std::min({thickness, r.w / 2, r.h / 2});
+    fill(r.x + radius, r.y, r.w - 2 * radius, t);
+    fill(r.x + radius, r.y + r.h - t, r.w - 2 * radius, t);
+    fill(r.x, r.y + radius, t, r.h - 2 * radius);
+    fill(r.x + r.w - t, r.y + radius, t, r.h - 2 * radius);
 }
 
 void SdlRenderer::Impl::DrawPanel(const DrawCommand& c, const CanvasFit& fit) {
@@ -300,7 +360,23 @@ void SdlRenderer::Draw(const std::vector<DrawCommand>& commands) {
     // Nothing is drawn over the letterbox: what lies outside the canvas (the rest of a wide
     // scenery) stays hidden as on a phone's screen.
     SDL_Rect canvas = ToSdl(fit.Canvas());
-    if (!commands.empty() && CoversCanvas(commands.front(), fit, canvas)) {
+    const uint32_t letterbox = 0xFF000000u | uint32_t(Byte(kLetterboxColor.r)) << 16 |
+                               uint32_t(Byte(kLetterboxColor.g)) << 8 | Byte(kLetterboxColor.b);
+    bool covered = !commands.empty() && CoversCanvas(commands.front(), fit, canvas);
+    if (impl_->direct) {
+        // The clip is the whole target until the first command sets its own.
+        impl_->currentClip = {0, 0, w, h};
+        if (!covered) {
+            impl_->FillDirect({0, 0, w, h}, letterbox);
+        } else {
+            int right = canvas.x + canvas.w, bottom = canvas.y + canvas.h;
+            impl_->FillDirect({0, 0, w, canvas.y}, letterbox);
+            impl_->FillDirect({0, bottom, w, h - bottom}, letterbox);
+            impl_->FillDirect({0, canvas.y, canvas.x, canvas.h}, letterbox);
+            impl_->FillDirect({right, canvas.y, w - right, canvas.h}, letterbox);
+        }
+        impl_->currentClip = {0, 0, -1, -1};
+    } else if (covered) {
         // A screen's opaque background: only the bars around the canvas need the letterbox
         // colour, which spares a whole target's worth of writes on a software target.
         SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_NONE);
@@ -336,10 +412,23 @@ void SdlRenderer::Draw(const std::vector<DrawCommand>& commands) {
     impl_->texts.EndFrame();
 }
 
-void SdlRenderer::DrawPicturesInto(SDL_Surface* surface) {
+bool SdlRenderer::DrawPicturesInto(SDL_Surface* surface) {
+    if (!impl_) return false;
+    uint32_t format = surface ? surface->format->format : uint32_t(SDL_PIXELFORMAT_UNKNOWN);
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) surface = nullptr;
+    if (surface && SDL_MUSTLOCK(surface)) surface = nullptr;
+    // Copies made for one kind of target are no use to the other; a new surface of the same
+    // kind keeps them.
+    if ((surface != nullptr) != (impl_->direct != nullptr)) {
+        impl_->pictures.SetSoftwareCopies(surface != nullptr);
+        impl_->texts.SetSoftwareCopies(surface != nullptr);
+    }
     impl_->direct = surface;
-    impl_->pictures.SetSoftwareCopies(surface != nullptr);
-    impl_->texts.SetSoftwareCopies(surface != nullptr);
+    return surface != nullptr;
+}
+
+bool SdlRenderer::drawsDirectly() const {
+    return impl_ && impl_->direct;
 }
 
 void SdlRenderer::Present() {

@@ -48,13 +48,17 @@ class SdlRenderer : public Renderer {
     bool Preload(std::string_view path, std::string_view file);
     SDL_Renderer* sdl() const { return target_; }
 
+    // For a software renderer on `surface` (32-bit pixels, alpha or unused in the top byte, then
+    // red, green, blue): pictures at their drawn size, texts and plain colour are drawn into the
+    // surface by our own rows (render/pixel_runs.h, render/fill.h), several times faster than
+    // SDL's software renderer. Call it again when the surface changes (a resized window);
+    // false, and SDL draws everything, for a surface of any other kind.
+    bool DrawPicturesInto(SDL_Surface* surface);
+    bool drawsDirectly() const;
+
   protected:
     // Frees every texture and font, then the target if owned; safe to call twice.
     void Shutdown();
-    // For a software renderer on `surface`: pictures at their drawn size and texts are blended
-    // into the surface by our own rows (render/pixel_runs.h), several times faster than SDL's
-    // copy.
-    void DrawPicturesInto(SDL_Surface* surface);
 
   private:
     struct Impl;

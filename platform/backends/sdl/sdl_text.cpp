@@ -124,6 +124,12 @@ SdlTextCache::~SdlTextCache() {
     while (!used_.empty()) Drop(std::prev(used_.end()));
 }
 
+void SdlTextCache::SetSoftwareCopies(bool on) {
+    if (on == softwareCopies_) return;
+    softwareCopies_ = on;
+    while (!used_.empty()) Drop(std::prev(used_.end()));
+}
+
 void SdlTextCache::Drop(std::list<Entry>::iterator it) {
     Block& b = it->block;
     if (b.texture) SDL_DestroyTexture(b.texture);
@@ -133,20 +139,34 @@ void SdlTextCache::Drop(std::list<Entry>::iterator it) {
     used_.erase(it);
 }
 
+size_t SdlTextCache::KeyHash::operator()(const Key& k) const {
+    size_t h = std::hash<std::string_view>{}(k.text);
+    auto mix = [&h](uint64_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
+    mix(std::hash<std::string_view>{}(k.font));
+    mix(uint64_t(k.bold) | uint64_t(k.wrap) << 1 | uint64_t(k.shrinkToFit) << 2 |
+        uint64_t(k.horizontal) << 3 | uint64_t(uint32_t(k.fontSize)) << 8 |
+        uint64_t(uint32_t(k.minFontSize)) << 32);
+    mix(uint64_t(k.pixelsPerMille) ^ uint64_t(k.rgb) << 32);
+    mix(uint64_t(uint32_t(k.width)) | uint64_t(uint32_t(k.height)) << 32);
+    return h;
+}
+
 const SdlTextCache::Block& SdlTextCache::Get(const DrawCommand& c, const PixelRect& box,
                                              float pixelsPerUnit) {
-    // Everything that changes the pixels of the text's texture; the tint's alpha does not.
-    key_.assign(c.text);
-    key_ += '\0';
-    key_ += c.font;
-    key_ += std::to_string(c.bold) + '/' + std::to_string(c.fontSize) + '/' +
-            std::to_string(c.minFontSize) + '/' +
-            std::to_string(std::lround(pixelsPerUnit * 1000)) + '/' +
-            std::to_string(Byte(c.color.r)) + ',' + std::to_string(Byte(c.color.g)) + ',' +
-            std::to_string(Byte(c.color.b)) + '/' + std::to_string(box.w) + 'x' +
-            std::to_string(box.h) + '/' + std::to_string(c.wrap) + std::to_string(c.shrinkToFit) +
-            std::to_string(HorizontalOf(c.alignment));
-    auto found = index_.find(key_);
+    Key key;
+    key.text = c.text;
+    key.font = c.font;
+    key.bold = c.bold;
+    key.wrap = c.wrap;
+    key.shrinkToFit = c.shrinkToFit;
+    key.horizontal = static_cast<uint8_t>(HorizontalOf(c.alignment));
+    key.fontSize = c.fontSize;
+    key.minFontSize = c.minFontSize;
+    key.pixelsPerMille = std::lround(pixelsPerUnit * 1000);
+    key.rgb = uint32_t(Byte(c.color.r)) << 16 | uint32_t(Byte(c.color.g)) << 8 | Byte(c.color.b);
+    key.width = box.w;
+    key.height = box.h;
+    auto found = index_.find(key);
     if (found != index_.end()) {
         used_.splice(used_.begin(), used_, found->second);
         Entry& e = used_.front();
@@ -158,11 +178,17 @@ const SdlTextCache::Block& SdlTextCache::Get(const DrawCommand& c, const PixelRe
             bytes_ += e.block.runs.Bytes();
         }
     } else {
-        Entry e{key_, Make(c, box, pixelsPerUnit)};
+        used_.emplace_front();
+        Entry& e = used_.front();
+        e.text.assign(c.text);
+        e.font.assign(c.font);
+        e.key = key;
+        e.key.text = e.text;
+        e.key.font = e.font;
+        e.block = Make(c, box, pixelsPerUnit);
         e.bytes = size_t(e.block.width) * e.block.height * 4;
         bytes_ += e.bytes;
-        used_.push_front(std::move(e));
-        index_.emplace(used_.front().key, used_.begin());
+        index_.emplace(e.key, used_.begin());
     }
     Block& b = used_.front().block;
     b.lastFrame = frame_;

@@ -55,8 +55,8 @@ class SdlTextCache {
         int height = 0;
         int64_t lastFrame = 0;
     };
-    // Blocks as pixels instead of textures.
-    void SetSoftwareCopies(bool on) { softwareCopies_ = on; }
+    // Blocks as pixels instead of textures; switching drops the blocks made for the other kind.
+    void SetSoftwareCopies(bool on);
     // The text of `c` laid out in a box of `box` pixels; the texture is the text's own extent.
     const Block& Get(const DrawCommand& c, const PixelRect& box, float pixelsPerUnit);
     // Drops what was not drawn lately; once per frame.
@@ -65,10 +65,34 @@ class SdlTextCache {
     size_t Count() const { return used_.size(); }
     size_t Bytes() const { return bytes_; }
 
+    // Everything that changes the pixels of a text's block (the tint's alpha does not). The
+    // strings are views: of the drawn component while looking up, of the entry's own copies in
+    // the index, so that finding a text allocates nothing.
+    struct Key {
+        std::string_view text;
+        std::string_view font;
+        bool bold = false;
+        bool wrap = true;
+        bool shrinkToFit = false;
+        uint8_t horizontal = 1;
+        int fontSize = 0;
+        int minFontSize = 0;
+        long pixelsPerMille = 0;
+        uint32_t rgb = 0;
+        int width = 0;
+        int height = 0;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& k) const;
+    };
+
   private:
     Block Make(const DrawCommand& c, const PixelRect& box, float pixelsPerUnit);
     struct Entry {
-        std::string key;
+        std::string text;
+        std::string font;
+        Key key;  // its views point at the two strings above
         Block block;
         size_t bytes = 0;
     };
@@ -82,9 +106,8 @@ class SdlTextCache {
     int64_t frame_ = 0;
     // Most lately drawn first; the index's keys are views of the entries' own keys.
     std::list<Entry> used_;
-    std::unordered_map<std::string_view, std::list<Entry>::iterator> index_;
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
     size_t bytes_ = 0;
-    std::string key_;
 };
 
 }  // namespace eng
