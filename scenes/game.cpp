@@ -2,22 +2,20 @@
 
 #include "ads/ads_builder.h"
 #include "ads/iap_manager.h"
-#include "app/menu_button_control.h"
 #include "cats/cat_gold.h"
 #include "cats/catalogue/cat_helper_dictionary.h"
 #include "cats/catalogue/scene_dictionary.h"
 #include "cats/recruiting.h"
 #include "core/player_data_component.h"
-#include "minigame/minigame_panel_builder.h"
 #include "quests/catalogue/quests_dictionary.h"
 #include "quests/quest_panel_builder.h"
+#include "scenes/game_menu.h"
 #include "scenes/game_parts.h"
 #include "shop/catalogue/objects_dictionary.h"
-#include "shop/shop_panel_builder.h"
 #include "ui/message_panel.h"
+#include "ui/navigation.h"
 #include "ui/ui_parts.h"
 #include "wardrobe/catalogue/roupas_dictionary.h"
-#include "wardrobe/wardrobe_panel_builder.h"
 
 using eng::Object;
 
@@ -46,14 +44,10 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     player->coinsText = bar->FindChild("CoinsText")->GetComponent<eng::Text>();
     player->rubyText = bar->FindChild("RubyText")->GetComponent<eng::Text>();
 
-    // The quest panel with its button (the main menu will take the button over).
-    BuildQuestPanel(canvas);
-    auto* menus = canvas->FindChild("MenuButtonControl")->GetComponent<MenuButtonControl>();
-    game_scene::BuildScreenButtons(canvas, menus);
-    menus->wardrobeMenu = BuildWardrobePanel(canvas, menus);
-    menus->shopMenu = BuildShopPanel(canvas, menus);
-    BuildRewardPackButtons(menus->shopMenu->FindChild("CashContainer"), iap);
-    BuildMinigameMenu(canvas);
+    game_scene::BuildNavigation(canvas, bar);
+    // The reward packs stand in the shop's cash section.
+    if (Object* shop = ui::Navigation::Panel(ui::SHOPMENUINDEX))
+        BuildRewardPackButtons(shop->FindChild("CashContainer"), iap);
 
     player->messageMenu = game_scene::BuildCatMessagePanel(canvas);
     player->tutorialMenu = game_scene::BuildTutorialPanel(canvas);
