@@ -1,5 +1,7 @@
 #include "scenes/game.h"
 
+#include "ads/ads_builder.h"
+#include "ads/iap_manager.h"
 #include "cards/card_prefab.h"
 #include "cards/catalogue/cards_dictionary.h"
 #include "cards/special_card_builder.h"
@@ -14,6 +16,7 @@
 #include "scenes/game_parts.h"
 #include "shop/catalogue/objects_dictionary.h"
 #include "ui/message_panel.h"
+#include "ui/navigation.h"
 #include "ui/ui_parts.h"
 #include "wardrobe/catalogue/roupas_dictionary.h"
 
@@ -33,6 +36,7 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     Object::Create("QuestsDictionary")->AddComponent<QuestsDictionary>();
     Object::Create("ObjectsDictionary")->AddComponent<ObjectsDictionary>();
     Object::Create("CatGold")->AddComponent<CatGold>();
+    auto* iap = Object::Create("IAPManager")->AddComponent<IAPManager>();
 
     Object* canvas = Object::Create("Canvas");
     canvas->layout.Stretch();
@@ -46,6 +50,9 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     player->rubyText = bar->FindChild("RubyText")->GetComponent<eng::Text>();
 
     game_scene::BuildNavigation(canvas, bar);
+    // The reward packs stand in the shop's cash section.
+    if (Object* shop = ui::Navigation::Panel(ui::SHOPMENUINDEX))
+        BuildRewardPackButtons(shop->FindChild("CashContainer"), iap);
     // Over every panel: a reveal opens above the booster screen that grants it.
     BuildSpecialCardMenu(canvas);
 
@@ -54,6 +61,10 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     // Above the tutorial: a new game that began because the old save could not be read says so
     // while the tutorial is open.
     BuildMessagePanel(canvas);
+
+    // Last, so that the no-video dialog lies over every panel; its first activation starts the
+    // advertising.
+    BuildDialogView();
 }
 
 void RegisterGameScene() {
