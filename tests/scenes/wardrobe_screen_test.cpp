@@ -55,6 +55,21 @@ TEST_F(WardrobeScreen, OneCatHidesBothArrows) {
     EXPECT_TRUE(Shown("CatObj"));
 }
 
+TEST_F(WardrobeScreen, WithoutCatsThereIsNothingToDressOrName) {
+    // A household without cats (only a new game before its tutorial has one).
+    Open(1, 2);
+    player().playerAllCats.clear();
+    wardrobe().CatDisplay(0);
+    EXPECT_FALSE(Shown("CatObj"));
+    EXPECT_FALSE(Shown("CatSetaLeft"));
+    EXPECT_FALSE(Shown("CatSetaRight"));
+    EXPECT_EQ(driver().Text("InputCatName/Text"), "");
+    ASSERT_TRUE(driver().Tap("#WDitem")) << driver().lastError();
+    EXPECT_EQ(driver().Count("#WDitem/Worn"), 0);
+    ASSERT_TRUE(driver().Tap("InputCatName")) << driver().lastError();
+    EXPECT_FALSE(driver().Type("Tom"));  // the field takes no focus
+}
+
 TEST_F(WardrobeScreen, ThreeCatsStepWithTheArrowsAndCatFiveShowsTheLast) {
     Open(3);
     player().playerAllCats[1]->catName = "Tom";
