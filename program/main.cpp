@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/save_data.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/backends/sdl/screenshot.h"
 #include "platform/backends/sdl/sdl_backend.h"
@@ -107,7 +108,13 @@ int RunHeadless(Options& o) {
         return 2;
     }
     eng::Scenes::Load(o.scene.empty() ? StartScene() : o.scene);
-    return driver.RunScript(o.script.empty() ? std::cin : file, std::cout);
+    int status = driver.RunScript(o.script.empty() ? std::cin : file, std::cout);
+    // A run whose progress is not on disk has not succeeded, whatever the script said.
+    if (SaveData::LastSaveFailed()) {
+        std::fprintf(stderr, "gatolar: the last save failed; the log says why\n");
+        return 1;
+    }
+    return status;
 }
 
 // The game in a window; --clock and --script belong to the headless driver and are not used.
