@@ -239,8 +239,9 @@ TEST_F(ShopScreen, TheShopStaysOpenWhileTheDialogIsAndReopensOnItsMainMenu) {
     Tap("SCCancel");
     Tap("ShopMenu/CloseButton");
     EXPECT_FALSE(Shown("/Canvas/ShopMenu"));
-    EXPECT_EQ(MenuButtonControl::activeMenuIndex, MenuButtonControl::NOMENUINDEX);
-    Tap("ShopButton");
+    // Closing a screen returns to the main menu, whose shop button opens it again.
+    EXPECT_EQ(MenuButtonControl::activeMenuIndex, MenuButtonControl::ALLMENUINDEX);
+    Tap("MainMenu/Sheet/Body/Shop");
     driver().Frames(1);
     EXPECT_TRUE(Shown("ButtonsContainer"));
     EXPECT_FALSE(Shown("BoosterContainer"));

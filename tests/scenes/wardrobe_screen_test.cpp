@@ -94,7 +94,7 @@ TEST_F(WardrobeScreen, ThreeCatsStepWithTheArrowsAndCatFiveShowsTheLast) {
     // Closing and opening again starts over on the first cat and the hats.
     ASSERT_TRUE(driver().Tap("WardrobeMenu/CloseButton")) << driver().lastError();
     EXPECT_FALSE(Shown("/Canvas/WardrobeMenu"));
-    ASSERT_TRUE(driver().Tap("WardrobeButton")) << driver().lastError();
+    ASSERT_TRUE(driver().Tap("MainMenu/Sheet/Body/Wardrobe")) << driver().lastError();
     EXPECT_EQ(wardrobe().currentCatI, 0);
 }
 
