@@ -24,8 +24,7 @@ class WardrobeScreen : public GameTest {
             d.pBodys = {{3, 2, false}};
         });
         LoadGame();
-        ASSERT_TRUE(driver().Tap("WardrobeButton")) << driver().lastError();
-        driver().Frames(1);
+        OpenFromMainMenu("Wardrobe");
     }
     WardrobeMenuControl& wardrobe() {
         auto* w = eng::Object::FindComponent<WardrobeMenuControl>();
@@ -92,7 +91,7 @@ TEST_F(WardrobeScreen, ThreeCatsStepWithTheArrowsAndCatFiveShowsTheLast) {
     EXPECT_EQ(wardrobe().currentCatI, 1);
 
     // Closing and opening again starts over on the first cat and the hats.
-    ASSERT_TRUE(driver().Tap("WardrobeMenu/CloseButton")) << driver().lastError();
+    ASSERT_TRUE(driver().Tap("WardrobeMenu/Sheet/CloseButton")) << driver().lastError();
     EXPECT_FALSE(Shown("/Canvas/WardrobeMenu"));
     ASSERT_TRUE(driver().Tap("MainMenu/Sheet/Body/Wardrobe")) << driver().lastError();
     EXPECT_EQ(wardrobe().currentCatI, 0);
@@ -104,13 +103,13 @@ TEST_F(WardrobeScreen, ThirteenHatsMakeTwoPagesAndTheLastSitsInTheFirstPlace) {
     const eng::Vec2 first = driver().Find("#WDitem[0]")->layout.anchoredPosition;
     EXPECT_FALSE(Shown("ContainerSetaLeft"));
     EXPECT_TRUE(Shown("ContainerSetaRight"));
-    EXPECT_EQ(driver().Text("WardrobeMenu/PageText"), "1/2");
+    EXPECT_EQ(driver().Text("WardrobeMenu/Sheet/PageText"), "1/2");
     ASSERT_TRUE(driver().Tap("ContainerSetaRight")) << driver().lastError();
     EXPECT_EQ(driver().Count("#WDitem"), 1);
     EXPECT_EQ(driver().Find("#WDitem")->layout.anchoredPosition, first);
     EXPECT_TRUE(Shown("ContainerSetaLeft"));
     EXPECT_FALSE(Shown("ContainerSetaRight"));
-    EXPECT_EQ(driver().Text("WardrobeMenu/PageText"), "2/2");
+    EXPECT_EQ(driver().Text("WardrobeMenu/Sheet/PageText"), "2/2");
     // The thirteenth owned hat is hat 2 (owned twice): its icon is in the cell.
     EXPECT_EQ(SpriteOf(driver().Find("#WDitem/Image")),
               RoupasDictionary::hatList.at(2).roupaShop.itemSprite);
