@@ -133,6 +133,32 @@ TEST(DriverProgram, ARunWhoseLastSaveFailedExits1) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(DriverProgram, LanguageByCodeOrNameAndNothingElse) {
+    const std::string welcome[] = {"Welcome to Gatolar!", "Bem-vindo ao Gatolar!"};
+    const struct {
+        const char* lang;
+        int status;
+        int welcomeIn;  // 0 English, 1 Portuguese
+    } cases[] = {
+        {"en", 0, 0},       {"English", 0, 0},   {"ENGLISH", 0, 0},   {"pt", 0, 1},
+        {"PT", 0, 1},       {"Português", 0, 1}, {"PORTUGUÊS", 0, 1}, {"portuguese", 0, 1},
+        {"Spanish", 2, -1}, {"klingon", 2, -1},  {"''", 2, -1},
+    };
+    for (const auto& c : cases) {
+        ProgramRun run = RunProgram(std::string("--headless --seed 1 --scene Game --lang ") +
+                                    c.lang + " --script " + kFixtures + "welcome.script");
+        EXPECT_EQ(run.status, c.status) << c.lang << ": " << run.err;
+        if (c.status == 0) {
+            EXPECT_EQ(run.out, "\"" + welcome[c.welcomeIn] + "\"\n") << c.lang;
+        } else {
+            EXPECT_EQ(run.out, "") << c.lang;
+            EXPECT_THAT(run.err, HasSubstr("gatolar: --lang takes one of pt (Português), en "
+                                           "(English), got "))
+                << c.lang;
+        }
+    }
+}
+
 TEST_F(DriverTest, EveryBadLineReportsItsNumberAndTheRunGoesOn) {
     Load(kPathScene);
     int status = 0;
