@@ -214,6 +214,18 @@ TEST_F(ShopScreen, AllTailsOwnedLeaveAnEmptyGridWithoutArrows) {
     EXPECT_TRUE(Shown("ShopItemContainer/EmptyText"));
 }
 
+TEST_F(ShopScreen, TheCashSectionHoldsTheRewardPacks) {
+    Open([](PlayerSaveData&) {});
+    EXPECT_FALSE(Shown("CashContainer"));
+    Tap("SCashBut");
+    EXPECT_TRUE(Shown("CashContainer"));
+    EXPECT_TRUE(Shown("CashContainer/Ruby300"));
+    EXPECT_FALSE(Shown("ButtonsContainer"));
+    Tap("ShopMenu/Sheet/BackButton");
+    EXPECT_FALSE(Shown("CashContainer"));
+    EXPECT_TRUE(Shown("ButtonsContainer"));
+}
+
 TEST_F(ShopScreen, ASecondTapWhileTheDialogIsOpenIsIgnored) {
     Open([](PlayerSaveData& d) { d.pRuby = 500; });
     Tap("SBoosterBut");
