@@ -1,17 +1,19 @@
 #include "app/menu_button_control.h"
 
+#include "core/player_data_component.h"
+#include "core/save_data.h"
+#include "platform/scene.h"
 #include "shop/shop_menu_control.h"
 #include "wardrobe/wardrobe_menu_control.h"
 
 eng::Ref<MenuButtonControl> MenuButtonControl::Instance;
 int MenuButtonControl::activeMenuIndex = MenuButtonControl::NOMENUINDEX;
 
+using ui::Navigation;
+
 namespace {
 
-// A panel plays its opening (true) or closing (false) only while its controller runs.
-void Animate(eng::AnimationController* anim, bool open) {
-    if (anim && anim->IsActiveAndEnabled()) anim->SetBool("menuActive", open);
-}
+constexpr int kResetPresses = 10;
 
 }  // namespace
 
@@ -20,61 +22,206 @@ void MenuButtonControl::OnCreate() {
 }
 
 void MenuButtonControl::OnStart() {
+    if (auto* p = eng::Object::FindComponent<gatolar::PlayerData>("PlayerData")) player = p;
     activeMenuIndex = NOMENUINDEX;
     if (!sceneryScroll)
         if (eng::Object* o = eng::Object::Find("Scenery"))
             sceneryScroll = o->GetComponent<eng::ScrollView>();
-    if (!allMenuAnim && allMenu) allMenuAnim = allMenu->GetComponent<eng::AnimationController>();
-    if (!questMenuAnim && questMenu)
-        questMenuAnim = questMenu->GetComponent<eng::AnimationController>();
-    if (!shopMenuAnim && shopMenu)
-        shopMenuAnim = shopMenu->GetComponent<eng::AnimationController>();
+}
+
+void MenuButtonControl::OnFrame() {
+    if (deleteSave <= kResetPresses) return;
+    SaveData::DeletePlayerData();
+    deleteSave = 0;
+    // A new game begins at the splash; until the game has that scene, at the main scene.
+    eng::Scenes::Load(eng::Scenes::IsRegistered("SplashScreen") ? "SplashScreen" : "Game");
+}
+
+void MenuButtonControl::EnableScroll(bool enabled) {
+    if (sceneryScroll) sceneryScroll->SetEnabled(enabled);
 }
 
 void MenuButtonControl::CloseAllMenu() {
-    if (sceneryScroll) sceneryScroll->SetEnabled(true);
-    Animate(allMenuAnim.Get(), false);
-    if (allMenu) allMenu->SetActive(false);
+    EnableScroll(true);
+    Navigation::Animate(ALLMENUINDEX, false);
+    Navigation::Activate(ALLMENUINDEX, false);
     activeMenuIndex = NOMENUINDEX;
 }
 
+void MenuButtonControl::CloseEverything() {
+    CloseAllMenu();
+}
+
+void MenuButtonControl::OpenAllMenu() {
+    EnableScroll(false);
+    if (activeMenuIndex != NOMENUINDEX && activeMenuIndex != QUESTMENUINDEX) return;
+    if (activeMenuIndex == QUESTMENUINDEX) QuestMenu();
+    Navigation::Activate(ALLMENUINDEX, true);
+    Navigation::Animate(ALLMENUINDEX, true);
+    activeMenuIndex = ALLMENUINDEX;
+}
+
 void MenuButtonControl::QuestMenu() {
-    if (sceneryScroll) sceneryScroll->SetEnabled(true);
+    EnableScroll(true);
     if (activeMenuIndex != QUESTMENUINDEX) {
-        Animate(questMenuAnim.Get(), true);
+        Navigation::Animate(QUESTMENUINDEX, true);
         CloseAllMenu();
         activeMenuIndex = QUESTMENUINDEX;
     } else {
-        Animate(questMenuAnim.Get(), false);
+        Navigation::Animate(QUESTMENUINDEX, false);
         activeMenuIndex = NOMENUINDEX;
     }
 }
 
-// Closing a screen goes back to the plain scenery until the main menu exists to return to.
+void MenuButtonControl::OpenAlbumMenu() {
+    Navigation::Activate(ALBUMMENUINDEX, true);
+    if (roomButton) roomButton->SetActive(true);
+    CloseAllMenu();
+    activeMenuIndex = NOMENUINDEX;
+}
+
+void MenuButtonControl::OpenRoomMenu() {
+    Navigation::Activate(ALBUMMENUINDEX, false);
+    if (roomButton) roomButton->SetActive(false);
+    CloseAllMenu();
+    activeMenuIndex = NOMENUINDEX;
+}
+
+void MenuButtonControl::OpenMinigameMenu() {
+    // The rewarded video before the minigame comes with the ads manager; until it exists the
+    // panel opens as if the reward had been given.
+    Navigation::Activate(MINIGAMEMENUINDEX, true);
+    CloseAllMenu();
+    activeMenuIndex = MINIGAMEMENUINDEX;
+}
+
+void MenuButtonControl::CloseMinigameMenu() {
+    Navigation::Activate(MINIGAMEMENUINDEX, false);
+    activeMenuIndex = NOMENUINDEX;
+    OpenAllMenu();
+}
+
+void MenuButtonControl::OpenBoosterMenu() {
+    Navigation::Activate(BOOSTERMENUINDEX, true);
+    Navigation::Animate(BOOSTERMENUINDEX, true);
+    CloseAllMenu();
+    activeMenuIndex = BOOSTERMENUINDEX;
+}
+
+void MenuButtonControl::CloseBoosterMenu() {
+    Navigation::Animate(BOOSTERMENUINDEX, false);
+    Navigation::Activate(BOOSTERMENUINDEX, false);
+    activeMenuIndex = NOMENUINDEX;
+    OpenAllMenu();
+}
 
 void MenuButtonControl::OpenWardrobeMenu() {
-    if (wardrobeMenu) wardrobeMenu->SetActive(true);
+    Navigation::Activate(WARDROBEMENUINDEX, true);
     WardrobeMenuControl::updateRoupas = true;
     CloseAllMenu();
     activeMenuIndex = WARDROBEMENUINDEX;
 }
 
 void MenuButtonControl::ClosewardrobeMenu() {
-    if (wardrobeMenu) wardrobeMenu->SetActive(false);
+    Navigation::Activate(WARDROBEMENUINDEX, false);
     activeMenuIndex = NOMENUINDEX;
+    OpenAllMenu();
+}
+
+void MenuButtonControl::OpenCraftMenu() {
+    Navigation::Activate(CRAFTMENUINDEX, true);
+    CloseAllMenu();
+    activeMenuIndex = CRAFTMENUINDEX;
+}
+
+void MenuButtonControl::CloseCraftMenu() {
+    Navigation::Activate(CRAFTMENUINDEX, false);
+    activeMenuIndex = NOMENUINDEX;
+    OpenAllMenu();
 }
 
 void MenuButtonControl::OpenShopMenu() {
-    if (shopMenu) shopMenu->SetActive(true);
-    Animate(shopMenuAnim.Get(), true);
+    Navigation::Activate(SHOPMENUINDEX, true);
+    Navigation::Animate(SHOPMENUINDEX, true);
     CloseAllMenu();
     activeMenuIndex = SHOPMENUINDEX;
 }
 
 void MenuButtonControl::CloseShopMenu() {
     if (ShopMenuControl::confirmMenuActive) return;
-    Animate(shopMenuAnim.Get(), false);
-    if (shopMenu) shopMenu->SetActive(false);
+    Navigation::Animate(SHOPMENUINDEX, false);
+    Navigation::Activate(SHOPMENUINDEX, false);
     activeMenuIndex = NOMENUINDEX;
+    OpenAllMenu();
     ShopMenuControl::resetShopMenu = true;
+}
+
+void MenuButtonControl::OpenOptionsMenu() {
+    Navigation::Activate(OPTIONSMENUINDEX, true);
+    Navigation::Animate(OPTIONSMENUINDEX, true);
+    CloseAllMenu();
+    activeMenuIndex = OPTIONSMENUINDEX;
+}
+
+void MenuButtonControl::CloseOptionsMenu() {
+    Navigation::Animate(OPTIONSMENUINDEX, false);
+    Navigation::Activate(OPTIONSMENUINDEX, false);
+    activeMenuIndex = NOMENUINDEX;
+    OpenAllMenu();
+}
+
+void MenuButtonControl::DeleteSavePlus() {
+    deleteSave += 1;
+}
+
+MenuButtonControl::Operation MenuButtonControl::OpenOperation(int index) {
+    using M = MenuButtonControl;
+    switch (index) {
+        case ALLMENUINDEX:
+            return {"OpenAllMenu", &M::OpenAllMenu};
+        case ALBUMMENUINDEX:
+            return {"OpenAlbumMenu", &M::OpenAlbumMenu};
+        case QUESTMENUINDEX:
+            return {"QuestMenu", &M::QuestMenu};
+        case MINIGAMEMENUINDEX:
+            return {"OpenMinigameMenu", &M::OpenMinigameMenu};
+        case BOOSTERMENUINDEX:
+            return {"OpenBoosterMenu", &M::OpenBoosterMenu};
+        case WARDROBEMENUINDEX:
+            return {"OpenWardrobeMenu", &M::OpenWardrobeMenu};
+        case CRAFTMENUINDEX:
+            return {"OpenCraftMenu", &M::OpenCraftMenu};
+        case SHOPMENUINDEX:
+            return {"OpenShopMenu", &M::OpenShopMenu};
+        case OPTIONSMENUINDEX:
+            return {"OpenOptionsMenu", &M::OpenOptionsMenu};
+        default:
+            return {};
+    }
+}
+
+MenuButtonControl::Operation MenuButtonControl::CloseOperation(int index) {
+    using M = MenuButtonControl;
+    switch (index) {
+        case ALLMENUINDEX:
+            return {"CloseAllMenu", &M::CloseAllMenu};
+        case ALBUMMENUINDEX:
+            return {"OpenRoomMenu", &M::OpenRoomMenu};
+        case QUESTMENUINDEX:
+            return {"QuestMenu", &M::QuestMenu};
+        case MINIGAMEMENUINDEX:
+            return {"CloseMinigameMenu", &M::CloseMinigameMenu};
+        case BOOSTERMENUINDEX:
+            return {"CloseBoosterMenu", &M::CloseBoosterMenu};
+        case WARDROBEMENUINDEX:
+            return {"ClosewardrobeMenu", &M::ClosewardrobeMenu};
+        case CRAFTMENUINDEX:
+            return {"CloseCraftMenu", &M::CloseCraftMenu};
+        case SHOPMENUINDEX:
+            return {"CloseShopMenu", &M::CloseShopMenu};
+        case OPTIONSMENUINDEX:
+            return {"CloseOptionsMenu", &M::CloseOptionsMenu};
+        default:
+            return {};
+    }
 }

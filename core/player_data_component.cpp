@@ -42,6 +42,12 @@ void PlayerData::OnFrame() {
     if (rubyText) rubyText->text = std::to_string(playerRuby);
 
     if (catMessage && eng::Input::PressBegan()) CloseCatMessage();
+
+    // What went wrong with the save file, told once; a message already open is not replaced.
+    if (!SendTextMessage::messageActive)
+        if (const char* notice = SaveData::TakeNotice())
+            SendTextMessage::SystemMessage(
+                Quillane::LocalizationManager::GetTranslationText(notice), 0);
     // The new-cat rule runs next, in NewCatRule on this object (cats/recruiting.h): recruiting
     // needs the cat catalogue and the scenery, which sit above the player state.
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/nrbf_result.h"
 #include "core/player_save_data.h"
@@ -14,8 +15,12 @@ inline constexpr std::string_view kDefaultSaveLibrary =
 
 // The bytes of a save file. A list is written with the capacity and modification count the
 // runtime's list has after that many adds to an empty list; dictionaries carry their own.
+// A date outside the calendar (before 0001-01-01 or after 9999-12-31, as a clock run past its end
+// makes) would give a file no reader takes, so it is written as the nearest instant inside it,
+// and its place ("pCatGoldTime", "pPlayerQuests[4].buscaStarted") goes to `clamped`.
 std::string EncodeSave(const PlayerSaveData& data,
-                       std::string_view libraryName = kDefaultSaveLibrary);
+                       std::string_view libraryName = kDefaultSaveLibrary,
+                       std::vector<std::string>* clamped = nullptr);
 
 struct DecodedSave {
     // Empty when the stream is well formed but its root is not a PlayerSaveData.

@@ -3,8 +3,10 @@
 // first met, value types (the dictionaries' key-value pairs) inline with negative ids, and a class
 // record in full only the first time its class is written. Walking the graph in the runtime's
 // order and handing out ids by its rules is what makes our files equal to the runtime's.
+#include <algorithm>
 #include <array>
 #include <deque>
+#include <functional>
 
 #include "core/nrbf_writer.h"
 #include "core/save_codec.h"
@@ -111,8 +113,8 @@ MemberDef Class(std::string_view name, std::string_view cls, int32_t lib) {
 
 class Encoder {
   public:
-    Encoder(const PlayerSaveData& d, std::string_view library)
-        : d_(d), library_(library), names_(library) {}
+    Encoder(const PlayerSaveData& d, std::string_view library, std::vector<std::string>* clamped)
+        : d_(d), library_(library), names_(library), clamped_(clamped) {}
 
     std::string Run() {
         auto root = ids_.Object(&d_, kRootTag);
@@ -160,6 +162,7 @@ class Encoder {
     const PlayerSaveData& d_;
     std::string_view library_;
     TypeNames names_;
+    std::vector<std::string>* clamped_;
     nrbf::Writer w_;
     nrbf::ObjectIds ids_;
     std::deque<Work> queue_;
@@ -194,6 +197,15 @@ class Encoder {
             w_.String(found.id, *s);
         else
             w_.Reference(found.id);
+    }
+
+    void Date(eng::DateTime d, const std::function<std::string()>& where) {
+        int64_t inside = std::clamp<int64_t>(d.ticks, 0, eng::DateTime::kMaxTicks);
+        if (inside != d.ticks) {
+            d.ticks = inside;
+            if (clamped_) clamped_->push_back(where());
+        }
+        w_.DateTime(d.ToBinary());
     }
 
     void WriteRoot(int32_t id) {
@@ -239,7 +251,7 @@ class Encoder {
         Schedule(Kind::IntList, &d_.pPlayerPacks, &d_.pPlayerPacks, kListTag);
         w_.Boolean(d_.pDebugMode);
         w_.Int32(d_.pAdCount);
-        w_.DateTime(d_.pCatGoldTime.ToBinary());
+        Date(d_.pCatGoldTime, [] { return std::string("pCatGoldTime"); });
         for (const auto* list : {&d_.pHats, &d_.pBodys, &d_.pFaces, &d_.pTails})
             Schedule(Kind::RoupaList, list, list, kListTag);
     }
@@ -365,7 +377,11 @@ class Encoder {
         w_.Int32(q.buscaReward);
         w_.Int32(q.buscaCurrency);
         w_.Int32(q.buscaAd);
-        w_.DateTime(q.buscaStarted.ToBinary());
+        Date(q.buscaStarted, [&] {
+            for (const auto& [key, quest] : d_.pPlayerQuests)
+                if (&quest == &q) return "pPlayerQuests[" + std::to_string(key) + "].buscaStarted";
+            return std::string("pPlayerQuests");
+        });
     }
 
     void WriteRoupa(const Work& item) {
@@ -466,6 +482,7 @@ class Encoder {
 
 }  // namespace
 
-std::string EncodeSave(const PlayerSaveData& data, std::string_view libraryName) {
-    return Encoder(data, libraryName).Run();
+std::string EncodeSave(const PlayerSaveData& data, std::string_view libraryName,
+                       std::vector<std::string>* clamped) {
+    return Encoder(data, libraryName, clamped).Run();
 }

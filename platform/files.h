@@ -10,10 +10,18 @@ namespace eng {
 
 class Files {
   public:
-    static bool Exists(const std::string& path);
-    // The whole file, or nothing when it cannot be read.
-    static std::optional<std::string> Read(const std::string& path);
-    static bool WriteAtomic(const std::string& path, std::string_view bytes);
+    // What a status check finds at a path. Only Missing means there is nothing: an I/O error or
+    // a refused permission says nothing about whether a file is there, so it is Unknown.
+    enum class Status { File, Missing, Unknown };
+    // File: a regular file. Missing: no such file, or a part of the path that is not a folder
+    // (so nothing can be there). Unknown: anything else, with the reason in `why`.
+    static Status StatusOf(const std::string& path, std::string* why = nullptr);
+    static bool Exists(const std::string& path) { return StatusOf(path) == Status::File; }
+    // The whole file, or nothing (and the reason in `why`) when it cannot be read.
+    static std::optional<std::string> Read(const std::string& path, std::string* why = nullptr);
+    // False, with the reason in `why`, when the file could not be written.
+    static bool WriteAtomic(const std::string& path, std::string_view bytes,
+                            std::string* why = nullptr);
     static bool Delete(const std::string& path);
     // Renames without replacing: fails when `to` exists.
     static bool RenameNoReplace(const std::string& from, const std::string& to);
@@ -22,6 +30,9 @@ class Files {
     // Test hook: when set, WriteAtomic stops after writing this many bytes of the temporary file
     // and reports failure, as a crash in the middle of a write would. Negative disables it.
     static void SimulateCrashAfterBytes(long long bytes);
+    // Test hook: while not 0, every status check fails with this error number, as a failing
+    // disk or a permission slip would make it.
+    static void SimulateStatError(int error);
 };
 
 }  // namespace eng

@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/save_data.h"
+#include "localization/language_names.h"
+#include "localization/localization_manager.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/backends/sdl/screenshot.h"
 #include "platform/backends/sdl/sdl_backend.h"
@@ -70,7 +73,17 @@ bool ParseOptions(int argc, char** argv, Options& o) {
                 return false;
             }
         } else if (arg == "--lang") {
-            o.backend.language = value;
+            // The backends take the English name that a device reports.
+            std::optional<std::string> name = Quillane::SystemLanguageNamed(value);
+            const std::string offered = Quillane::OfferedLanguages();
+            // Read for the names only: the game loads its own store when it starts.
+            Quillane::LocalizationManager::instance.reset();
+            if (!name) {
+                std::fprintf(stderr, "gatolar: --lang takes one of %s, got %s\n", offered.c_str(),
+                             value.c_str());
+                return false;
+            }
+            o.backend.language = *name;
             o.languageGiven = true;
         } else if (arg == "--scene") {
             o.scene = value;
@@ -107,7 +120,13 @@ int RunHeadless(Options& o) {
         return 2;
     }
     eng::Scenes::Load(o.scene.empty() ? StartScene() : o.scene);
-    return driver.RunScript(o.script.empty() ? std::cin : file, std::cout);
+    int status = driver.RunScript(o.script.empty() ? std::cin : file, std::cout);
+    // A run whose progress is not on disk has not succeeded, whatever the script said.
+    if (SaveData::LastSaveFailed()) {
+        std::fprintf(stderr, "gatolar: the last save failed; the log says why\n");
+        return 1;
+    }
+    return status;
 }
 
 // The game in a window; --clock and --script belong to the headless driver and are not used.

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "app/menu_button_control.h"
 #include "localization/localize.h"
 #include "platform/animation.h"
 #include "platform/tween.h"
 #include "quests/cat_menu.h"
 #include "quests/quest_menu_control.h"
+#include "ui/sheet.h"
 #include "ui/ui_parts.h"
 
 namespace {
@@ -19,49 +19,20 @@ using ui::kSheet;
 
 constexpr eng::Vec2 kCentre{0.5f, 0.5f};
 constexpr float kMargin = 24.0f;
-constexpr float kTitleBar = 96.0f;
+constexpr float kTitleBar = ui::kTitleBarHeight;
 constexpr float kRowWidth = 152.0f;
 constexpr float kRowHeight = 216.0f;
 constexpr float kStripHeight = 220.0f;
 constexpr float kPanelHeight = kTitleBar + kStripHeight + kMargin;
-constexpr float kOpenSeconds = 0.25f;
+// The strip of rows along the bottom of the panel.
+constexpr ui::Box kStrip{
+    {0.5f, 0}, {0, kMargin}, {eng::kCanvasWidth - 2 * kMargin, kStripHeight}, {0.5f, 0}};
 
 // A button's caption: a fixed text in the current language, following later changes of language.
 void AddCaption(eng::Object* button, const char* key, eng::Color color) {
     eng::Object* label = ui::Fill(button, "Label");
     ui::AddText(label, 30, true)->color = color;
     Quillane::BindText(label, key);
-}
-
-// Slides the panel up from below the bottom edge and back, eased out, on "menuActive".
-std::shared_ptr<eng::AnimationGraph> SlideGraph(float hiddenY) {
-    auto slide = [](float from, float to) {
-        std::vector<eng::Keyframe> keys;
-        for (int i = 0; i <= 8; ++i) {
-            const float t = i / 8.0f;
-            const float eased = eng::Evaluate(eng::Ease::OutQuad, t);
-            keys.push_back({t * kOpenSeconds, from + (to - from) * eased});
-        }
-        return keys;
-    };
-    auto graph = std::make_shared<eng::AnimationGraph>();
-    graph->Bool("menuActive");
-    eng::AnimationClip hidden;
-    hidden.name = "Hidden";
-    hidden.Track("", eng::AnimProperty::PositionY, {{0, hiddenY}});
-    eng::AnimationClip opening;
-    opening.name = "Opening";
-    opening.Track("", eng::AnimProperty::PositionY, slide(hiddenY, 0));
-    eng::AnimationClip closing;
-    closing.name = "Closing";
-    closing.Track("", eng::AnimProperty::PositionY, slide(0, hiddenY));
-    graph->AddState("Hidden", hidden);
-    graph->AddState("Opening", opening);
-    graph->AddState("Closing", closing);
-    graph->AddTransition("Hidden", "Opening").When("menuActive", eng::CondOp::IsTrue);
-    graph->AddTransition("Closing", "Opening").When("menuActive", eng::CondOp::IsTrue);
-    graph->AddTransition("Opening", "Closing").When("menuActive", eng::CondOp::IsFalse);
-    return graph;
 }
 
 eng::Object* BuildRowTemplate() {
@@ -128,42 +99,19 @@ eng::Object* BuildRewardMessage(eng::Object* canvas) {
 
 }  // namespace
 
-void BuildQuestPanel(eng::Object* canvas) {
-    eng::Object* controllerObj = eng::Object::Create("MenuButtonControl", canvas);
-    auto* menus = controllerObj->AddComponent<MenuButtonControl>();
-
-    eng::Object* button =
-        ui::Place(canvas, "QuestButton", {1, 0}, {-kMargin, kMargin}, {200, 104}, {1, 0});
-    ui::AddPanel(button, kPrimary);
-    button->AddComponent<eng::Button>()->onClick.AddListener("QuestMenu", menus,
-                                                             &MenuButtonControl::QuestMenu);
-    AddCaption(button, "MENU_QUESTS", kInk);
-
-    const float hiddenY = -kPanelHeight - kMargin;
-    eng::Object* panel = ui::Place(canvas, "QuestMenu", {0.5f, 0}, {0, hiddenY},
-                                   {eng::kCanvasWidth, kPanelHeight}, {0.5f, 0});
-    ui::AddPanel(panel, kSheet);
-    panel->AddComponent<eng::AnimationController>()->SetGraph(SlideGraph(hiddenY));
-    auto* control = panel->AddComponent<QuestMenuControl>();
-    menus->questMenu = panel;
-
-    eng::Object* title =
-        ui::Place(panel, "Title", {0.5f, 1}, {0, -kTitleBar / 2}, {480, kTitleBar});
-    ui::AddText(title, 44, true);
-    Quillane::BindText(title, "MENU_QUESTS");
-    eng::Object* close = ui::Place(panel, "CloseButton", {1, 1}, {-kTitleBar / 2, -kTitleBar / 2},
-                                   {kTitleBar, kTitleBar});
-    ui::AddImage(close, "", eng::Color::Clear());
-    close->AddComponent<eng::Button>()->onClick.AddListener("QuestMenu", menus,
-                                                            &MenuButtonControl::QuestMenu);
-    ui::AddText(close, 44, true)->text = "\u00D7";
-
-    eng::Object* container = ui::Place(panel, "BuscaContainer", {0.5f, 0}, {0, kMargin},
-                                       {eng::kCanvasWidth - 2 * kMargin, kStripHeight}, {0.5f, 0});
-
-    control->buscaContainer = container;
+eng::Object* BuildQuestPanel(eng::Object* canvas) {
+    ui::SheetSpec spec;
+    spec.name = "QuestMenu";
+    spec.titleKey = "MENU_QUESTS";
+    spec.size = {eng::kCanvasWidth, kPanelHeight};
+    spec.place = ui::SheetPlace::Bottom;
+    spec.modal = false;
+    ui::Sheet sheet = ui::BuildSheet(canvas, spec);
+    auto* control = sheet.panel->AddComponent<QuestMenuControl>();
+    control->buscaContainer = ui::Place(sheet.panel, "BuscaContainer", kStrip);
     control->buscaPrefab = BuildRowTemplate();
     control->messageMenu = BuildRewardMessage(canvas);
+    return sheet.panel;
 }
 
 eng::Object* BuildVehicleTemplate() {

@@ -2,14 +2,13 @@
 // The screens of the quest road, as the main scene's builder makes them:
 //
 //   Canvas
-//     QuestButton                 opens and closes the quest panel (until the main menu has it)
-//     QuestMenu                   QuestMenuControl; slides up from the bottom edge ("menuActive")
-//       Title, CloseButton
+//     QuestMenu                   QuestMenuControl; a bottom sheet (ui/sheet.h) that slides up
+//                                 from the bottom edge on "menuActive"
+//       Body, Title, CloseButton  (the scene binds CloseButton to MenuButtonControl::QuestMenu)
 //       BuscaContainer            the rows, one per running quest
 //     QuestRewardMessage          the reward message of a collected quest, inactive until then
 //       Blocker                   an invisible full-screen hit area for the closing tap
 //       CoinsMessage              CMText, CMCoin, CMCoinValue
-//     MenuButtonControl
 //   template BuscaPrefab          one row: CatImg, CatHat, CatFace, TimeBg, TimeText, AdBack,
 //                                 AdButton
 //   template Vehicle              what carries a cat away
@@ -18,7 +17,8 @@
 // from BuildCatMenu.
 #include "platform/object.h"
 
-void BuildQuestPanel(eng::Object* canvas);
+// Returns the panel "QuestMenu", registered by the scene under the quest menu index.
+eng::Object* BuildQuestPanel(eng::Object* canvas);
 
 // The template of the vehicle that collects a cat sent on a quest.
 eng::Object* BuildVehicleTemplate();

@@ -1,21 +1,18 @@
 #include "scenes/game.h"
 
-#include "app/menu_button_control.h"
 #include "cats/cat_gold.h"
 #include "cats/catalogue/cat_helper_dictionary.h"
 #include "cats/catalogue/scene_dictionary.h"
 #include "cats/recruiting.h"
 #include "core/player_data_component.h"
-#include "minigame/minigame_panel_builder.h"
 #include "quests/catalogue/quests_dictionary.h"
 #include "quests/quest_panel_builder.h"
+#include "scenes/game_menu.h"
 #include "scenes/game_parts.h"
 #include "shop/catalogue/objects_dictionary.h"
-#include "shop/shop_panel_builder.h"
 #include "ui/message_panel.h"
 #include "ui/ui_parts.h"
 #include "wardrobe/catalogue/roupas_dictionary.h"
-#include "wardrobe/wardrobe_panel_builder.h"
 
 using eng::Object;
 
@@ -43,17 +40,13 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     player->coinsText = bar->FindChild("CoinsText")->GetComponent<eng::Text>();
     player->rubyText = bar->FindChild("RubyText")->GetComponent<eng::Text>();
 
-    // The quest panel with its button (the main menu will take the button over).
-    BuildQuestPanel(canvas);
-    auto* menus = canvas->FindChild("MenuButtonControl")->GetComponent<MenuButtonControl>();
-    game_scene::BuildScreenButtons(canvas, menus);
-    menus->wardrobeMenu = BuildWardrobePanel(canvas, menus);
-    menus->shopMenu = BuildShopPanel(canvas, menus);
-    BuildMinigameMenu(canvas);
+    game_scene::BuildNavigation(canvas, bar);
 
     player->messageMenu = game_scene::BuildCatMessagePanel(canvas);
-    BuildMessagePanel(canvas);
     player->tutorialMenu = game_scene::BuildTutorialPanel(canvas);
+    // Above the tutorial: a new game that began because the old save could not be read says so
+    // while the tutorial is open.
+    BuildMessagePanel(canvas);
 }
 
 void RegisterGameScene() {

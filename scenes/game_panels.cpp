@@ -6,6 +6,7 @@
 #include "app/tutorial_pages.h"
 #include "localization/localize.h"
 #include "scenes/game_parts.h"
+#include "ui/sheet.h"
 #include "ui/ui_parts.h"
 
 namespace game_scene {
@@ -76,6 +77,17 @@ struct Page {
     const char* picture;
 };
 
+// The tutorial's layout boxes, on its sheet.
+constexpr ui::Box kTutorialSheet{{0.5f, 0.5f}, {0, -20}, {640, 960}};
+constexpr ui::Box kTutorialPage{{0.5f, 1.0f}, {0, -120}, {560, 660}, {0.5f, 1.0f}};
+constexpr ui::Box kTutorialPicture{{0.5f, 1.0f}, {0, -170}, {320, 320}};
+constexpr ui::Box kTutorialText{{0.5f, 0.0f}, {0, 140}, {520, 260}};
+// The arrows flank the picture, on the sheet's edges.
+constexpr ui::Box kTutorialSetaBack{{0, 1}, {60, -290}, {96, 96}};
+constexpr ui::Box kTutorialSetaNext{{1, 1}, {-60, -290}, {96, 96}};
+constexpr ui::Box kTutorialPageText{{0.5f, 0}, {0, 180}, {200, 48}};
+constexpr ui::Box kTutorialStart{{0.5f, 0}, {0, 88}, {360, 104}};
+
 constexpr Page kPages[] = {
     {"TUTORIAL_PAGE1", "CatHelpers/cathelper1"},
     {"TUTORIAL_PAGE2", "Sprites/PlaneVehicle"},
@@ -86,54 +98,53 @@ constexpr Page kPages[] = {
 }  // namespace
 
 eng::Object* BuildTutorialPanel(eng::Object* canvas) {
-    eng::Object* panel = ui::Fill(canvas, "TutorialMenu");
-    ui::AddShield(panel, ui::kShade);
+    ui::SheetSpec spec;
+    spec.name = "TutorialMenu";
+    spec.sheetName = "TutorialSheet";
+    spec.titleKey = "TUTORIAL_TITLE";
+    spec.size = kTutorialSheet.size;
+    spec.position = kTutorialSheet.position;
+    // The player state activates it for a new game; it slides in whenever it is shown.
+    spec.opensWhenActivated = true;
+    ui::Sheet s = ui::BuildSheet(canvas, spec);
+    eng::Object* panel = s.panel;
+    eng::Object* sheet = s.sheet;
     auto* control = panel->AddComponent<TutorialControl>();
-
-    eng::Object* sheet = ui::Place(panel, "TutorialSheet", {0.5f, 0.5f}, {0, -20}, {640, 960});
-    ui::AddPanel(sheet, ui::kSheet);
-    eng::Text* title =
-        ui::AddLabel(sheet, "Title", "", {0.5f, 1.0f}, {0, -48}, {400, 80}, 44, true);
-    title->color = ui::kInk;
-    title->wrap = false;
-    Quillane::BindText(&title->object(), "TUTORIAL_TITLE");
-    eng::Button* close = ui::AddPictureButton(sheet, "CloseButton", "Sprites/UI/Close", {1, 1},
-                                              {-64, -48}, {96, 96});
-    close->onClick.AddListener("CloseTutorialMessage", control,
-                               &TutorialControl::CloseTutorialMessage);
+    s.close->onClick.AddListener("CloseTutorialMessage", control,
+                                 &TutorialControl::CloseTutorialMessage);
 
     auto* pager = panel->AddComponent<TutorialPages>();
     int number = 0;
     for (const Page& page : kPages) {
-        eng::Object* o = ui::Place(sheet, "Page" + std::to_string(++number), {0.5f, 1.0f},
-                                   {0, -120}, {560, 660}, {0.5f, 1.0f});
-        ui::AddPicture(ui::Place(o, "Picture", {0.5f, 1.0f}, {0, -170}, {320, 320}), page.picture);
-        eng::Text* text = ui::AddLabel(o, "Text", "", {0.5f, 0.0f}, {0, 140}, {520, 260}, 32);
+        eng::Object* o = ui::Place(sheet, "Page" + std::to_string(++number), kTutorialPage);
+        ui::AddPicture(ui::Place(o, "Picture", kTutorialPicture), page.picture);
+        eng::Object* textBox = ui::Place(o, "Text", kTutorialText);
+        eng::Text* text = ui::AddText(textBox, 32);
         text->color = ui::kInk;
         Quillane::BindText(&text->object(), page.key);
         pager->pages.push_back(o);
     }
 
-    // The arrows flank the picture, on the sheet's edges.
-    eng::Button* back = ui::AddPictureButton(sheet, "SetaBack", "Sprites/UI/ArrowLeft", {0, 1},
-                                             {60, -290}, {96, 96});
+    eng::Button* back =
+        ui::AddPictureButton(sheet, "SetaBack", "Sprites/UI/ArrowLeft", kTutorialSetaBack);
     back->onClick.AddListener("PreviousPage", pager, &TutorialPages::PreviousPage);
     pager->setaBack = &back->object();
-    eng::Button* next = ui::AddPictureButton(sheet, "SetaNext", "Sprites/UI/ArrowRight", {1, 1},
-                                             {-60, -290}, {96, 96});
+    eng::Button* next =
+        ui::AddPictureButton(sheet, "SetaNext", "Sprites/UI/ArrowRight", kTutorialSetaNext);
     next->onClick.AddListener("NextPage", pager, &TutorialPages::NextPage);
     pager->setaNext = &next->object();
-    pager->pageText = ui::AddLabel(sheet, "PageText", "1/4", {0.5f, 0}, {0, 180}, {200, 48}, 24);
+    pager->pageText = ui::AddText(ui::Place(sheet, "PageText", kTutorialPageText), 24);
+    pager->pageText->text = "1/4";
     pager->pageText->color = ui::kInk;
 
     eng::Button* start =
-        ui::AddButton(sheet, "StartButton", "", ui::kPrimary, {0.5f, 0}, {0, 88}, {360, 104});
+        ui::AddButton(sheet, "StartButton", "", ui::kPrimary, kTutorialStart.anchor,
+                      kTutorialStart.position, kTutorialStart.size);
     Quillane::BindText(start->object().FindChild("Label"), "TUTORIAL_CLOSE");
     start->onClick.AddListener("CloseTutorialMessage", control,
                                &TutorialControl::CloseTutorialMessage);
     pager->lastPageButton = &start->object();
 
-    panel->SetActive(false);
     return panel;
 }
 

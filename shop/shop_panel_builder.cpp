@@ -72,7 +72,7 @@ eng::Object* AddPackTile(eng::Object* area, const char* name, const char* pictur
     tile->AddComponent<eng::Button>();
     ui::AddPicture(ui::Place(tile, "SBImage", {0, 0.5f}, {140, 0}, {220, 220}), picture);
     eng::Text* caption =
-        ui::AddLabel(tile, "SBName", "", {0, 0.5f}, {420, 48}, {320, 72}, 34, true);
+        ui::AddLabel(tile, "SBName", "", {0, 0.5f}, {410, 48}, {292, 72}, 34, true);
     caption->wrap = false;
     Quillane::BindText(&caption->object(), key);
     ui::AddPicture(ui::Place(tile, "SBCoin", {0, 0.5f}, {312, -48}, {64, 64}), currency);

@@ -2,33 +2,32 @@
 
 #include "platform/panel.h"
 #include "platform/widgets.h"
+#include "ui/sheet.h"
+#include "ui/ui_parts.h"
 
 namespace {
 
-constexpr eng::Color kInk = eng::Color::FromBytes(0x3D, 0x2C, 0x29);
-constexpr eng::Color kSheet = eng::Color::FromBytes(0xFF, 0xF6, 0xE5);
+// The message pop-ups' layout boxes.
 constexpr float kPanelWidth = 560.0f;
 constexpr float kPanelHeight = 240.0f;
 // As wide as the coloured card and taller, so that it hides that card whole.
 constexpr float kRewardHeight = 320.0f;
 constexpr float kPadding = 32.0f;
+constexpr ui::Box kTitle{{0.5f, 1}, {0, -kPadding}, {-2 * kPadding, 80}, {0.5f, 1}};
+// The picture big and the amount beside it; the pair is centred for two or three digits.
+constexpr ui::Box kCoin{{0.5f, 0.5f}, {-76, -36}, {160, 160}};
+constexpr ui::Box kCoinValue{{0.5f, 0.5f}, {24, -36}, {220, 120}, {0, 0.5f}};
 
 eng::Object* Filling(const char* name, eng::Object* parent, float padding) {
-    eng::Object* o = eng::Object::Create(name, parent);
-    o->layout.Stretch();
+    eng::Object* o = ui::Fill(parent, name);
     o->layout.size = {-2 * padding, -2 * padding};
     return o;
 }
 
+// Words, not presses: the blocker under them takes the closing tap.
 eng::Text* AddText(eng::Object* o, int size, bool bold, eng::TextAlign align) {
-    auto* t = o->AddComponent<eng::Text>();
-    t->color = kInk;
-    t->fontSize = size;
-    t->bold = bold;
+    eng::Text* t = ui::AddText(o, size, bold);
     t->alignment = align;
-    t->shrinkToFit = true;
-    // Words, not presses: the blocker under them takes the closing tap.
-    t->raycastTarget = false;
     return t;
 }
 
@@ -38,15 +37,17 @@ SendTextMessage* BuildMessagePanel(eng::Object* canvas) {
     eng::Object* system = eng::Object::Create("MessageSystem", canvas);
     auto* messages = system->AddComponent<SendTextMessage>();
 
-    eng::Object* panel = eng::Object::Create("MessagePanel", canvas);
-    panel->layout.size = {kPanelWidth, kPanelHeight};
+    ui::SheetSpec spec;
+    spec.name = "MessagePanel";
+    spec.place = ui::SheetPlace::Card;
+    spec.size = {kPanelWidth, kPanelHeight};
+    spec.position = {0, 0};
     // The card itself is the graphic that SendTextMessage colours by message type.
-    panel->AddComponent<eng::Panel>()->color = SendTextMessage::kNoticeColor;
+    spec.color = SendTextMessage::kNoticeColor;
+    spec.closeButton = false;
+    spec.animated = false;
+    eng::Object* panel = ui::BuildSheet(canvas, spec).panel;
     messages->messageMenu = panel;
-
-    eng::Object* blocker = eng::Object::Create("Blocker", panel);
-    blocker->layout.size = {4 * eng::kCanvasWidth, 4 * eng::kCanvasHeight};
-    blocker->AddComponent<eng::Image>()->color = eng::Color::Clear();
 
     eng::Object* def = Filling("DefaultMessage", panel, 0);
     AddText(Filling("CMText", def, kPadding), 30, false, eng::TextAlign::Center);
@@ -55,33 +56,19 @@ SendTextMessage* BuildMessagePanel(eng::Object* canvas) {
     eng::Object* coins = eng::Object::Create("CoinsMessage", panel);
     coins->layout.size = {kPanelWidth, kRewardHeight};
     auto* card = coins->AddComponent<eng::Panel>();
-    card->color = kSheet;
+    card->color = ui::kSheet;
     card->raycastTarget = false;
 
-    eng::Object* title = eng::Object::Create("CMText", coins);
+    // Across the top of the card, inside its padding.
+    eng::Object* title = ui::Place(coins, "CMText", kTitle);
     title->layout.anchorMin = {0, 1};
     title->layout.anchorMax = {1, 1};
-    title->layout.pivot = {0.5f, 1};
-    title->layout.anchoredPosition = {0, -kPadding};
-    title->layout.size = {-2 * kPadding, 80};
     AddText(title, 36, true, eng::TextAlign::Center);
 
-    // The picture big and the amount beside it; the pair is centred for two or three digits.
-    eng::Object* coin = eng::Object::Create("CMCoin", coins);
-    coin->layout.anchoredPosition = {-76, -36};
-    coin->layout.size = {160, 160};
     // Its picture is chosen when a reward message opens.
-    auto* coinPicture = coin->AddComponent<eng::Image>();
-    coinPicture->preserveAspect = true;
-    coinPicture->raycastTarget = false;
-
-    eng::Object* value = eng::Object::Create("CMCoinValue", coins);
-    value->layout.pivot = {0, 0.5f};
-    value->layout.anchoredPosition = {24, -36};
-    value->layout.size = {220, 120};
-    AddText(value, 72, true, eng::TextAlign::Left);
+    ui::AddPicture(ui::Place(coins, "CMCoin", kCoin));
+    AddText(ui::Place(coins, "CMCoinValue", kCoinValue), 72, true, eng::TextAlign::Left);
     coins->SetActive(false);
 
-    panel->SetActive(false);
     return messages;
 }

@@ -16,6 +16,10 @@ eng::Object* Place(eng::Object* parent, std::string name, eng::Vec2 anchor, eng:
     return o;
 }
 
+eng::Object* Place(eng::Object* parent, std::string name, const Box& box) {
+    return Place(parent, std::move(name), box.anchor, box.position, box.size, box.pivot);
+}
+
 eng::Object* Fill(eng::Object* parent, std::string name) {
     eng::Object* o = eng::Object::Create(std::move(name), parent);
     o->layout.Stretch();
@@ -78,6 +82,11 @@ eng::Button* AddPictureButton(eng::Object* parent, std::string name, const std::
     eng::Object* picture = Place(o, "Picture", {0.5f, 0.5f}, {0, 0}, size * 0.75f);
     AddPicture(picture, sprite);
     return o->AddComponent<eng::Button>();
+}
+
+eng::Button* AddPictureButton(eng::Object* parent, std::string name, const std::string& sprite,
+                              const Box& box) {
+    return AddPictureButton(parent, std::move(name), sprite, box.anchor, box.position, box.size);
 }
 
 eng::Object* AddShield(eng::Object* parent, eng::Color color) {

@@ -17,9 +17,20 @@ inline constexpr eng::Color kPrimary = eng::Color::FromBytes(0xF4, 0xA2, 0x59);
 inline constexpr eng::Color kSecondary = eng::Color::FromBytes(0x5B, 0x8E, 0x7D);
 inline constexpr eng::Color kShade = eng::Color::FromBytes(0x2E, 0x2A, 0x3B, 0x99);
 
+// A named layout box: where an object sits in its parent. Each screen keeps its boxes together
+// in one table at the top of its builder (constexpr Box kTitle{...}), so that its layout reads
+// in one place and the builder code carries no numbers.
+struct Box {
+    eng::Vec2 anchor{0.5f, 0.5f};
+    eng::Vec2 position;
+    eng::Vec2 size;
+    eng::Vec2 pivot{0.5f, 0.5f};
+};
+
 // An object anchored at one point of its parent.
 eng::Object* Place(eng::Object* parent, std::string name, eng::Vec2 anchor, eng::Vec2 position,
                    eng::Vec2 size, eng::Vec2 pivot = {0.5f, 0.5f});
+eng::Object* Place(eng::Object* parent, std::string name, const Box& box);
 // An object that fills its parent.
 eng::Object* Fill(eng::Object* parent, std::string name);
 
@@ -42,6 +53,8 @@ eng::Button* AddButton(eng::Object* parent, std::string name, std::string label,
 // A button that is only a picture ("Sprites/UI/Close"), in a hit area of `size`.
 eng::Button* AddPictureButton(eng::Object* parent, std::string name, const std::string& sprite,
                               eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size);
+eng::Button* AddPictureButton(eng::Object* parent, std::string name, const std::string& sprite,
+                              const Box& box);
 // A press-anywhere shield: a clear picture over the whole canvas, so that a panel above the
 // scenery takes every press meant for what is beneath it.
 eng::Object* AddShield(eng::Object* parent, eng::Color color = eng::Color::Clear());

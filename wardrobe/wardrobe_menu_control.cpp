@@ -72,6 +72,7 @@ void WardrobeMenuControl::VisitRefs(eng::RefVisitor& v) {
     v(emptyText);
     v(roupasPage.setaRight);
     v(roupasPage.setaLeft);
+    for (auto& cell : cells_) v(cell.first);
 }
 
 void WardrobeMenuControl::OnStart() {
@@ -136,6 +137,7 @@ void WardrobeMenuControl::CatDisplay(int i) {
     if (eng::EditableText* field = inputCatName.Get())
         field->SetText(currentCat->catName.value_or(""));
     for (int category = 1; category <= 4; ++category) DressSlot(category);
+    MarkWorn();
 }
 
 void WardrobeMenuControl::DressSlot(int category) {
@@ -185,6 +187,14 @@ void WardrobeMenuControl::ChangeRoupasContainer(int roupaCategory) {
 
 void WardrobeMenuControl::DestroyRoupas() {
     for (eng::Object* cell : eng::Object::FindAllWithTag("WDitem")) eng::Object::Destroy(cell);
+    cells_.clear();
+}
+
+void WardrobeMenuControl::MarkWorn() {
+    for (auto& [cell, roupa] : cells_)
+        if (eng::Object* ring = cell ? cell->FindChild("Worn") : nullptr)
+            ring->SetActive(currentCat &&
+                            wardrobe_rules::Wears(*currentCat, roupa.roupaCategory, roupa.roupaId));
 }
 
 void WardrobeMenuControl::UpdateRoupasView(int col, int row, int roupaCategory) {
@@ -210,7 +220,9 @@ void WardrobeMenuControl::UpdateRoupasView(int col, int row, int roupaCategory) 
                                          gallery.GetPosY(k, h / static_cast<float>(row))};
         Bind(cell->GetComponent<eng::Button>(), "TrocarRoupa", this,
              [roupa](WardrobeMenuControl& w) { w.TrocarRoupa(roupa); });
+        cells_.emplace_back(cell, roupa);
     }
+    MarkWorn();
 }
 
 void WardrobeMenuControl::TrocarRoupa(const PlayerRoupaClass& roupa) {
@@ -221,6 +233,7 @@ void WardrobeMenuControl::TrocarRoupa(const PlayerRoupaClass& roupa) {
     if (!currentCat) return;
     wardrobe_rules::TrocarRoupa(*currentCat, roupa);
     DressSlot(roupa.roupaCategory);
+    MarkWorn();
     if (sceneDisplay) sceneDisplay->ShowCats();
 }
 

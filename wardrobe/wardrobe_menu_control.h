@@ -3,6 +3,7 @@
 // its name field, and a paged grid of the owned clothes of one slot. Tapping an item puts it on
 // the cat on show or takes it off; the scenery shows the change at once. Neither dressing nor
 // renaming saves: the next save writes them.
+#include <utility>
 #include <vector>
 
 #include "cards/catalogue/pagination.h"
@@ -65,4 +66,9 @@ class WardrobeMenuControl : public eng::ComponentOf<WardrobeMenuControl> {
   private:
     // Shows the slot's child of catObj as the cat on show wears it.
     void DressSlot(int category);
+    // Rings the cells of what the cat on show wears.
+    void MarkWorn();
+
+    // The cells of the page on show, with the owned item each stands for.
+    std::vector<std::pair<eng::Ref<eng::Object>, PlayerRoupaClass>> cells_;
 };

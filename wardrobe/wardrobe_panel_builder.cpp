@@ -34,6 +34,13 @@ eng::Object* BuildCellTemplate() {
     card->outlineColor = kInk;
     cell->AddComponent<eng::Button>();
     ui::AddPicture(ui::Place(cell, "Image", {0.5f, 0.5f}, {0, 0}, {88, 88}));
+    // The ring of an item the cat on show wears.
+    eng::Object* worn = ui::Fill(cell, "Worn");
+    auto* ring = ui::AddPanel(worn, eng::Color::Clear(), 20);
+    ring->outlineWidth = 8;
+    ring->outlineColor = ui::kSecondary;
+    ring->raycastTarget = false;
+    worn->SetActive(false);
     return cell;
 }
 

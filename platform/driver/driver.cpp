@@ -1,6 +1,8 @@
 #include "platform/driver/driver.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "platform/backends/headless/headless_backend.h"
@@ -23,19 +25,30 @@ bool Driver::Fail(std::string message) {
 
 // --- time ----------------------------------------------------------------------------------------
 
-void Driver::Frames(int64_t n) {
+bool Driver::Frames(int64_t n) {
+    if (n < 0 || n > kMaxScriptFrames)
+        return Fail("expected from 0 to " + std::to_string(kMaxScriptFrames) +
+                    " frames (a year of game time), got " + std::to_string(n));
     for (int64_t i = 0; i < n; ++i) backend_.NewFrame();
+    return true;
 }
 
-void Driver::Seconds(double seconds) {
-    Frames(std::llround(seconds * HeadlessBackend::kFramesPerSecond));
+bool Driver::Seconds(double seconds) {
+    auto frames = FramesForSeconds(seconds);
+    if (!frames)
+        return Fail("expected from 0 seconds to a year of game time, got " + FormatNumber(seconds));
+    return Frames(*frames);
 }
 
 bool Driver::AdvanceClock(double seconds) {
+    // In seconds first: the ticks of a far jump do not fit 64 bits, and the sum must not wrap.
+    const double now = static_cast<double>(backend_.Now().ticks) / TimeSpan::kTicksPerSecond;
+    const double last = static_cast<double>(DateTime::kMaxTicks) / TimeSpan::kTicksPerSecond;
+    if (!std::isfinite(seconds) || now + seconds < 0 || now + seconds > last)
+        return Fail("the clock would leave the calendar");
     TimeSpan by = TimeSpan::FromSeconds(seconds);
     int64_t to = backend_.Now().ticks + by.ticks;
-    if (!std::isfinite(seconds) || to < 0 || to > DateTime::kMaxTicks)
-        return Fail("the clock would leave the calendar");
+    if (to < 0 || to > DateTime::kMaxTicks) return Fail("the clock would leave the calendar");
     backend_.AdvanceClock(by);
     return true;
 }
@@ -43,8 +56,12 @@ bool Driver::AdvanceClock(double seconds) {
 bool Driver::SetClock(std::string_view isoLocalTime) {
     auto t = DateTime::ParseIso(isoLocalTime);
     if (!t) return Fail("expected +SECONDS or a local time YYYY-MM-DDTHH:MM[:SS]");
-    backend_.SetClock(*t);
+    SetClock(*t);
     return true;
+}
+
+void Driver::SetClock(DateTime localTime) {
+    backend_.SetClock(localTime);
 }
 
 // --- input ---------------------------------------------------------------------------------------
@@ -60,6 +77,16 @@ std::optional<Vec2> Driver::TouchPoint(std::string_view path) {
     return c;
 }
 
+std::optional<Vec2> Driver::TouchPoint(const TouchTarget& target) {
+    if (!target.path.empty()) return TouchPoint(target.path);
+    if (!Rect{{0, 0}, {kCanvasWidth, kCanvasHeight}}.Contains(target.point)) {
+        Fail(FormatNumber(target.point.x) + " " + FormatNumber(target.point.y) +
+             " is off the screen");
+        return std::nullopt;
+    }
+    return target.point;
+}
+
 bool Driver::Tap(std::string_view path) {
     auto at = TouchPoint(path);
     return at && TapAt(*at);
@@ -73,6 +100,44 @@ bool Driver::TapAt(Vec2 p) {
     backend_.ProcessEvent(HeadlessEvent::Touch(K::TouchBegin, finger, p));
     backend_.NewFrame();
     backend_.ProcessEvent(HeadlessEvent::Touch(K::TouchEnd, finger, p));
+    backend_.NewFrame();
+    return true;
+}
+
+bool Driver::Drag(std::string_view fromPath, std::string_view toPath, double seconds) {
+    auto frames = FramesForSeconds(seconds);
+    if (!frames) return Fail("expected from 0 seconds to a year of game time");
+    return Drag(TouchTarget{std::string(fromPath), {}}, TouchTarget{std::string(toPath), {}},
+                std::max<int64_t>(*frames, 1));
+}
+
+bool Driver::DragAt(Vec2 from, Vec2 to, double seconds) {
+    auto frames = FramesForSeconds(seconds);
+    if (!frames) return Fail("expected from 0 seconds to a year of game time");
+    return Drag(TouchTarget{"", from}, TouchTarget{"", to}, std::max<int64_t>(*frames, 1));
+}
+
+bool Driver::Drag(const TouchTarget& fromTarget, const TouchTarget& toTarget, int64_t moveFrames) {
+    // Both ends are found before the finger goes down, so a wrong one moves nothing.
+    auto from = TouchPoint(fromTarget);
+    if (!from) return false;
+    auto to = TouchPoint(toTarget);
+    if (!to) return false;
+    if (moveFrames < 1 || moveFrames > kMaxScriptFrames)
+        return Fail("expected from 1 to " + std::to_string(kMaxScriptFrames) + " frames");
+    // A second finger while one is held, so the held touch stays as it is.
+    const int finger = heldFinger_ == 0 ? 1 : 0;
+    backend_.ProcessEvent(HeadlessEvent::Touch(K::TouchBegin, finger, *from));
+    backend_.NewFrame();
+    for (int64_t i = 1; i <= moveFrames; ++i) {
+        const float t = static_cast<float>(static_cast<double>(i) / moveFrames);
+        const Vec2 at = i == moveFrames ? *to : *from + (*to - *from) * t;
+        backend_.ProcessEvent(HeadlessEvent::Touch(K::TouchMove, finger, at));
+        backend_.NewFrame();
+    }
+    // At rest before lifting, as a finger that puts something in place: no glide after.
+    for (int i = 0; i < HeadlessBackend::kFramesPerSecond / 10; ++i) backend_.NewFrame();
+    backend_.ProcessEvent(HeadlessEvent::Touch(K::TouchEnd, finger, *to));
     backend_.NewFrame();
     return true;
 }

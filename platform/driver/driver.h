@@ -16,6 +16,7 @@
 // Frames. Input runs the frames it needs so that its effect is there when the call returns:
 //   Tap, TapAt, Click, Key  2 frames: the press begins in the first, ends in the second
 //   Press, Release, Type    1 frame
+//   Drag                    the press, one frame a step of the move, 6 frames at rest, the lift
 // Reading (Find, Text, Count, Active, Tree, SceneName, TakeLog) runs none.
 //
 // Calls that can fail return false or nothing and leave the reason in lastError().
@@ -26,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/driver/script.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -47,18 +49,28 @@ class Driver {
     const std::string& lastError() const { return error_; }
 
     // --- time --------------------------------------------------------------------------------
-    void Frames(int64_t n);
-    // Frames for this much game time, rounded to whole frames.
-    void Seconds(double seconds);
-    // Moves the device clock; no frame runs.
+    // False, running none, for more than kMaxScriptFrames (script.h) or fewer than none.
+    bool Frames(int64_t n);
+    // Frames for this much game time, rounded to whole frames; false as for Frames.
+    bool Seconds(double seconds);
+    // Moves the device clock; no frame runs. False, moving nothing, when it would leave the
+    // calendar (before 0001-01-01 or after 9999-12-31).
     bool AdvanceClock(double seconds);
     bool SetClock(std::string_view isoLocalTime);
+    void SetClock(DateTime localTime);
 
     // --- input -------------------------------------------------------------------------------
     // A touch that begins at the centre of the object on the screen and ends in the next frame.
     // It is hit-tested like a finger's: whatever is drawn on top there takes it.
     bool Tap(std::string_view path);
     bool TapAt(Vec2 point);
+    // A finger put down at `from`, moved to `to` in even steps over `seconds` of frames, held
+    // still there for 0.1 s and lifted: a scroll view under it moves by the distance dragged
+    // (less the engine's drag threshold when the first step is shorter than that) and does not
+    // glide on. Both ends must be on the screen.
+    bool Drag(std::string_view fromPath, std::string_view toPath, double seconds = 0.5);
+    bool DragAt(Vec2 from, Vec2 to, double seconds = 0.5);
+    bool Drag(const TouchTarget& from, const TouchTarget& to, int64_t moveFrames);
     // A touch held down at the object's centre until Release.
     bool Press(std::string_view path);
     bool Release();
@@ -105,6 +117,7 @@ class Driver {
     bool Fail(std::string message);
     // The object's centre on the screen, or an error when it is off the screen.
     std::optional<Vec2> TouchPoint(std::string_view path);
+    std::optional<Vec2> TouchPoint(const TouchTarget& target);
 
     HeadlessBackend& backend_;
     LogCapture log_;

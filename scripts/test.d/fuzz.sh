@@ -12,6 +12,7 @@ targets=(
     "save:$root/tests/fixtures/save/*.cat"
     "localization:$root/assets/Quillane/LocalizationManager.json"
     "json:$root/tests/fixtures/save/*.json $root/assets/Quillane/LocalizationManager.json"
+    "driver_script:$root/tests/fixtures/driver/*.script"
 )
 
 if ! command -v clang++ >/dev/null; then

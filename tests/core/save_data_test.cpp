@@ -2,7 +2,10 @@
 // the two faults it mends (a crash in the middle of a save; a file that cannot be used).
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "core/player_state.h"
@@ -34,9 +37,13 @@ class SaveDataTest : public ::testing::Test {
         fs::create_directories(dir_);
         old_ = eng::Device::DataFolder();
         eng::Device::SetDataFolder(dir_.string());
+        SaveData::NewRun();
     }
     void TearDown() override {
         eng::Files::SimulateCrashAfterBytes(-1);
+        eng::Files::SimulateStatError(0);
+        eng::Clock::Install(nullptr);
+        SaveData::NewRun();
         eng::Device::SetDataFolder(old_);
         fs::remove_all(dir_);
     }
@@ -218,11 +225,13 @@ TEST_F(SaveDataTest, AnUnusableFileIsKeptAsideAndANewGameStarts) {
         EXPECT_EQ(d.pPlayerPacks.size(), 9u) << c.name;
         EXPECT_FALSE(eng::Files::Exists(SaveFile())) << c.name;
         EXPECT_EQ(eng::Files::Read(kept), c.bytes) << c.name;  // the earlier ones stay too
+        EXPECT_STREQ(SaveData::TakeNotice(), "SCR_SAVEKEPT") << c.name;
     }
     EXPECT_EQ(Files().size(), std::size(cases));
     // A good file is simply read.
     Put(Fixture("rich.cat"));
     EXPECT_EQ(SaveData::LoadPlayerOrRecover().pCoins, 1234);
+    EXPECT_EQ(SaveData::TakeNotice(), nullptr);
 }
 
 TEST_F(SaveDataTest, LoadPlayerKeepsItsOwnAnswers) {
@@ -231,6 +240,98 @@ TEST_F(SaveDataTest, LoadPlayerKeepsItsOwnAnswers) {
     Put("not a save");
     EXPECT_THROW(SaveData::LoadPlayer(), SaveLoadError);
     EXPECT_TRUE(eng::Files::Exists(SaveFile()));  // only the recovering load moves it
+}
+
+// Mended: any failed status check read as "no file", a new game began, and its first save wrote
+// over the player's progress. Only "no such file" means no save now.
+TEST_F(SaveDataTest, AFailedStatusCheckKeepsTheGoodSaveForTheNextStart) {
+    for (int error : {EIO, EACCES}) {
+        SCOPED_TRACE(error);
+        PlayerSaveData good;
+        good.pCoins = 4321;
+        ASSERT_TRUE(SaveData::SavePData(good));
+        const std::string bytes = *eng::Files::Read(SaveFile());
+        log_.TakeNew();
+
+        eng::Files::SimulateStatError(error);
+        PlayerSaveData started = SaveData::LoadPlayerOrRecover();
+        EXPECT_EQ(started.pCoins, 100);
+        auto lines = log_.TakeNew();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].level, LogLevel::Error);
+        EXPECT_NE(lines[0].text.find(std::strerror(error)), std::string::npos) << lines[0].text;
+        EXPECT_EQ(lines[0].text.find("Arquivo não existe"), std::string::npos);
+        EXPECT_STREQ(SaveData::TakeNotice(), "SCR_SAVEKEPT");
+        EXPECT_EQ(SaveData::TakeNotice(), nullptr);
+
+        // The disk recovers during the run: still, nothing of this run's new game goes over it.
+        eng::Files::SimulateStatError(0);
+        EXPECT_FALSE(SaveData::SavePData(started));
+        EXPECT_TRUE(SaveData::LastSaveFailed());
+        SaveData::DeletePlayerData();
+        EXPECT_EQ(*eng::Files::Read(SaveFile()), bytes);
+        EXPECT_EQ(Files(), (std::vector<std::string>{"player10.cat"}));
+
+        // The next start reads it.
+        SaveData::NewRun();
+        EXPECT_EQ(SaveData::LoadPlayerOrRecover().pCoins, 4321);
+        EXPECT_EQ(SaveData::TakeNotice(), nullptr);
+        EXPECT_TRUE(SaveData::SavePData(started));
+        SaveData::NewRun();
+    }
+    // "No such file" is a new game, as before.
+    eng::Files::SimulateStatError(ENOENT);
+    log_.TakeNew();
+    EXPECT_EQ(SaveData::LoadPlayerOrRecover().pCoins, 100);
+    EXPECT_EQ(log_.TakeNew(), (std::vector<LogLine>{{LogLevel::Error, "Arquivo não existe"}}));
+    EXPECT_EQ(SaveData::TakeNotice(), nullptr);
+}
+
+// Mended: once the clock passed 9999-12-31 the game wrote dates its own reader refuses, and the
+// next start kept the save aside as unreadable.
+TEST_F(SaveDataTest, AClockPastTheCalendarSavesTheLastValidInstant) {
+    const eng::DateTime past{eng::DateTime::kMaxTicks + 86'400'0000000LL, eng::DateTimeKind::Local};
+    eng::Clock::Install(std::make_shared<eng::VirtualClock>(past));
+    PlayerState player;
+    player.LoadPlayerData(SaveData::LoadPlayerOrRecover());
+    player.playerQuests.Add(7, BuscasVar(60, 10, 1, 0, eng::Clock::Device().Now()));
+    log_.TakeNew();
+    ASSERT_TRUE(SaveData::SavePlayer(player));
+    auto lines = log_.TakeNew();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].text.find("pCatGoldTime"), std::string::npos) << lines[0].text;
+    EXPECT_NE(lines[1].text.find("pPlayerQuests[7].buscaStarted"), std::string::npos)
+        << lines[1].text;
+    EXPECT_EQ(lines[2].text, "Salvou");
+
+    PlayerSaveData back = SaveData::LoadPlayerOrRecover();
+    EXPECT_EQ(back.pCatGoldTime,
+              (eng::DateTime{eng::DateTime::kMaxTicks, eng::DateTimeKind::Local}));
+    EXPECT_EQ(back.pPlayerQuests.at(7).buscaStarted.ticks, eng::DateTime::kMaxTicks);
+    EXPECT_EQ(back.pPlayerQuests.at(7).buscaTime, 60);
+    EXPECT_EQ(SaveData::TakeNotice(), nullptr);  // it loaded: nothing kept aside
+}
+
+// Mended: a save that failed wrote one log line and nothing else; the player went on unaware.
+TEST_F(SaveDataTest, AFailedSaveNamesItsReasonAndLeavesOneNoticeARun) {
+    fs::remove_all(dir_);
+    std::ofstream(dir_) << "a file where the data folder should be";
+    EXPECT_FALSE(SaveData::SavePData(PlayerSaveData()));
+    EXPECT_FALSE(SaveData::SavePData(PlayerSaveData()));
+    auto lines = log_.TakeNew();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].level, LogLevel::Error);
+    EXPECT_NE(lines[0].text.find(SaveData::Path()), std::string::npos) << lines[0].text;
+    EXPECT_NE(lines[0].text.find(std::strerror(ENOTDIR)), std::string::npos) << lines[0].text;
+    EXPECT_TRUE(SaveData::LastSaveFailed());
+    EXPECT_STREQ(SaveData::TakeNotice(), "SCR_SAVEFAILED");
+    EXPECT_EQ(SaveData::TakeNotice(), nullptr);  // the second failure tells nobody again
+
+    fs::remove(dir_);
+    fs::create_directories(dir_);
+    EXPECT_TRUE(SaveData::SavePData(PlayerSaveData()));
+    EXPECT_FALSE(SaveData::LastSaveFailed());
+    EXPECT_EQ(SaveData::TakeNotice(), nullptr);
 }
 
 }  // namespace

@@ -108,6 +108,57 @@ TEST(DriverProgram, OptionsAndTheWindowBuild) {
     std::filesystem::remove_all(dir);
 }
 
+// Mended: a run whose saves all failed exited 0, as if the progress were on disk.
+TEST(DriverProgram, ARunWhoseLastSaveFailedExits1) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("gatolar-driver-save-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string script = (dir / "quit.txt").string();
+    ASSERT_TRUE(eng::Files::WriteAtomic(script, "quit\n"));
+    const std::string notAFolder = (dir / "data").string();
+    ASSERT_TRUE(eng::Files::WriteAtomic(notAFolder, "a file, not a folder"));
+
+    ProgramRun failed = RunProgram("--headless --seed 1 --scene Game --script " + script +
+                                   " --data-dir " + notAFolder);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_THAT(failed.err, HasSubstr("Falha ao salvar " + notAFolder + "//player10.cat: open"));
+    EXPECT_THAT(failed.err, HasSubstr("Not a directory"));
+    EXPECT_THAT(failed.err, HasSubstr("gatolar: the last save failed"));
+
+    const std::string folder = (dir / "folder").string();
+    ProgramRun saved =
+        RunProgram("--headless --seed 1 --scene Game --script " + script + " --data-dir " + folder);
+    EXPECT_EQ(saved.status, 0) << saved.err;
+    EXPECT_TRUE(eng::Files::Exists(folder + "/player10.cat"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(DriverProgram, LanguageByCodeOrNameAndNothingElse) {
+    const std::string welcome[] = {"Welcome to Gatolar!", "Bem-vindo ao Gatolar!"};
+    const struct {
+        const char* lang;
+        int status;
+        int welcomeIn;  // 0 English, 1 Portuguese
+    } cases[] = {
+        {"en", 0, 0},       {"English", 0, 0},   {"ENGLISH", 0, 0},   {"pt", 0, 1},
+        {"PT", 0, 1},       {"Português", 0, 1}, {"PORTUGUÊS", 0, 1}, {"portuguese", 0, 1},
+        {"Spanish", 2, -1}, {"klingon", 2, -1},  {"''", 2, -1},
+    };
+    for (const auto& c : cases) {
+        ProgramRun run = RunProgram(std::string("--headless --seed 1 --scene Game --lang ") +
+                                    c.lang + " --script " + kFixtures + "welcome.script");
+        EXPECT_EQ(run.status, c.status) << c.lang << ": " << run.err;
+        if (c.status == 0) {
+            EXPECT_EQ(run.out, "\"" + welcome[c.welcomeIn] + "\"\n") << c.lang;
+        } else {
+            EXPECT_EQ(run.out, "") << c.lang;
+            EXPECT_THAT(run.err, HasSubstr("gatolar: --lang takes one of pt (Português), en "
+                                           "(English), got "))
+                << c.lang;
+        }
+    }
+}
+
 TEST_F(DriverTest, EveryBadLineReportsItsNumberAndTheRunGoesOn) {
     Load(kPathScene);
     int status = 0;
@@ -150,6 +201,63 @@ TEST_F(DriverTest, EveryBadLineReportsItsNumberAndTheRunGoesOn) {
     EXPECT_EQ(backend.framesRun(), 6);
     EXPECT_EQ(backend.Now(), eng::DateTime::FromCivil(2026, 6, 1, 12, 0, 30));
     EXPECT_EQ(status, 1);  // a run that failed once stays failed
+}
+
+// Numbers a script can write but a run cannot honour are refused, not wrapped or skipped.
+TEST_F(DriverTest, CountsAndClockJumpsBeyondWhatCanRunAreRefused) {
+    Load(kPathScene);
+    int status = 0;
+    auto out =
+        Run("clock +900000000000\n"
+            "clock -900000000000\n"
+            "clock +1e300\n"
+            "clock -64000000000\n"
+            "seconds 1e17\n"
+            "seconds 31622401\n"
+            "frames 1897344001\n"
+            "frames 99999999999999999999\n",
+            &status);
+    const std::string tooMany = "more than a year of game time (1897344000 frames) in one command";
+    EXPECT_THAT(
+        out, ElementsAre("error: line 1: clock: the clock would leave the calendar",
+                         "error: line 2: clock: the clock would leave the calendar",
+                         "error: line 3: clock: the clock would leave the calendar",
+                         "error: line 4: clock: the clock would leave the calendar",
+                         "error: line 5: seconds: " + tooMany, "error: line 6: seconds: " + tooMany,
+                         "error: line 7: frames: " + tooMany,
+                         "error: line 8: frames: expected a whole number of frames, got "
+                         "\"99999999999999999999\""));
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(backend.framesRun(), 0);
+    EXPECT_EQ(backend.Now(), kStart);
+
+    // To the calendar's last second and back is fine (to within the rounding of a double).
+    const eng::DateTime last = eng::DateTime::FromCivil(9999, 12, 31, 23, 59, 59);
+    const double toEnd = (last - kStart).TotalSeconds();
+    EXPECT_TRUE(driver.AdvanceClock(toEnd)) << driver.lastError();
+    EXPECT_NEAR(static_cast<double>(backend.Now().ticks), static_cast<double>(last.ticks), 1e4);
+    EXPECT_FALSE(driver.AdvanceClock(1));
+    EXPECT_TRUE(driver.AdvanceClock(-toEnd));
+    EXPECT_NEAR(static_cast<double>(backend.Now().ticks), static_cast<double>(kStart.ticks), 1e4);
+    EXPECT_FALSE(driver.AdvanceClock(-static_cast<double>(kStart.ticks) / 1e7 - 1));
+    EXPECT_FALSE(driver.Frames(eng::kMaxScriptFrames + 1));
+    EXPECT_FALSE(driver.Seconds(-1));
+    EXPECT_EQ(backend.framesRun(), 0);
+}
+
+// A screenshot before any frame would show the scene as built, before its components fill in
+// their texts and pictures; one frame runs first.
+TEST_F(DriverTest, ScreenshotBeforeTheFirstFrameRunsOne) {
+    Load(kPathScene);
+    std::vector<int64_t> framesAtShot;
+    eng::SetScreenshotHandler([&](const std::string&) {
+        framesAtShot.push_back(backend.framesRun());
+        return true;
+    });
+    auto out = Run("screenshot a.png\nscreenshot b.png\nframes 2\nscreenshot c.png\n");
+    eng::SetScreenshotHandler(nullptr);
+    EXPECT_TRUE(out.empty());
+    EXPECT_THAT(framesAtShot, ElementsAre(1, 1, 3));
 }
 
 TEST_F(DriverTest, ReportingCommandsPrintOneLineEach) {

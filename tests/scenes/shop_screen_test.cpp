@@ -5,6 +5,7 @@
 
 #include "app/menu_button_control.h"
 #include "game_fixture.h"
+#include "platform/files.h"
 #include "shop/shop_menu_control.h"
 #include "wardrobe/catalogue/roupas_dictionary.h"
 
@@ -90,10 +91,13 @@ TEST_F(ShopScreen, TwoHundredCoinsBuyTheCommonPackAndSectionOneStays) {
 
 TEST_F(ShopScreen, OneCoinShortIsRefusedAndChangesNothing) {
     Open([](PlayerSaveData& d) { d.pCoins = 199; });
+    const auto before = eng::Files::Read(SaveData::Path());
+    ASSERT_TRUE(before);
     Tap("SBoosterBut");
     Tap("ShopBooster");
     Tap("SCConfirm");
     EXPECT_EQ(Message(), Tr("SCR_NOCOIN") + " ");
+    EXPECT_EQ(eng::Files::Read(SaveData::Path()), before);
     EXPECT_EQ(player().playerCoins, 199);
     EXPECT_EQ(player().playerBooster, 1);
     EXPECT_TRUE(Shown("ShopConfirmMenu"));
@@ -235,8 +239,9 @@ TEST_F(ShopScreen, TheShopStaysOpenWhileTheDialogIsAndReopensOnItsMainMenu) {
     Tap("SCCancel");
     Tap("ShopMenu/CloseButton");
     EXPECT_FALSE(Shown("/Canvas/ShopMenu"));
-    EXPECT_EQ(MenuButtonControl::activeMenuIndex, MenuButtonControl::NOMENUINDEX);
-    Tap("ShopButton");
+    // Closing a screen returns to the main menu, whose shop button opens it again.
+    EXPECT_EQ(MenuButtonControl::activeMenuIndex, MenuButtonControl::ALLMENUINDEX);
+    Tap("MainMenu/Sheet/Body/Shop");
     driver().Frames(1);
     EXPECT_TRUE(Shown("ButtonsContainer"));
     EXPECT_FALSE(Shown("BoosterContainer"));

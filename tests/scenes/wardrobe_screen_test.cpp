@@ -79,7 +79,7 @@ TEST_F(WardrobeScreen, ThreeCatsStepWithTheArrowsAndCatFiveShowsTheLast) {
     // Closing and opening again starts over on the first cat and the hats.
     ASSERT_TRUE(driver().Tap("WardrobeMenu/CloseButton")) << driver().lastError();
     EXPECT_FALSE(Shown("/Canvas/WardrobeMenu"));
-    ASSERT_TRUE(driver().Tap("WardrobeButton")) << driver().lastError();
+    ASSERT_TRUE(driver().Tap("MainMenu/Sheet/Body/Wardrobe")) << driver().lastError();
     EXPECT_EQ(wardrobe().currentCatI, 0);
 }
 
@@ -129,11 +129,15 @@ TEST_F(WardrobeScreen, TheWornHatComesOffAndAnotherGoesOn) {
     EXPECT_EQ(cat.cHatId, 1);
     EXPECT_TRUE(hat->activeSelf());
     EXPECT_EQ(SpriteOf(hat), RoupasDictionary::hatList.at(1).idleSprite);
+    // Its cell is ringed, and only its cell.
+    EXPECT_TRUE(Shown("#WDitem[1]/Worn"));
+    EXPECT_EQ(driver().Count("#WDitem/Worn"), 1);
 
     ASSERT_TRUE(driver().Tap("#WDitem[1]")) << driver().lastError();
     EXPECT_FALSE(cat.cHat);
     EXPECT_EQ(cat.cHatId, 1);
     EXPECT_FALSE(hat->activeSelf());
+    EXPECT_EQ(driver().Count("#WDitem/Worn"), 0);
 
     ASSERT_TRUE(driver().Tap("#WDitem[2]")) << driver().lastError();
     EXPECT_TRUE(cat.cHat);

@@ -1,0 +1,109 @@
+// The main menu and the panels it opens, pressed as a player does from the top bar.
+#include <filesystem>
+
+#include "app/menu_button_control.h"
+#include "game_fixture.h"
+#include "ui/navigation.h"
+
+using namespace gametest;
+
+namespace {
+
+class Navigation : public GameTest {
+  protected:
+    void SetUp() override {
+        Save([](PlayerSaveData& d) { CatsAtHome(d, 1); });
+        LoadGame();
+    }
+    int Index() const { return MenuButtonControl::activeMenuIndex; }
+    void Press(const char* path) {
+        ASSERT_TRUE(driver().Tap(path)) << driver().lastError();
+        driver().Seconds(0.5);
+    }
+};
+
+TEST_F(Navigation, TheMenuButtonOpensTheMainMenuAndItsCloseButtonClosesIt) {
+    EXPECT_EQ(Index(), MenuButtonControl::NOMENUINDEX);
+    Press("TopBar/MenuButton");
+    EXPECT_EQ(Index(), MenuButtonControl::ALLMENUINDEX);
+    EXPECT_TRUE(driver().Active("MainMenu"));
+    // The scenery stays still under the open main menu.
+    EXPECT_FALSE(eng::Object::Find("Scenery")->GetComponent<eng::ScrollView>()->enabled());
+    Press("MainMenu/Sheet/CloseButton");
+    EXPECT_EQ(Index(), MenuButtonControl::NOMENUINDEX);
+    EXPECT_FALSE(ui::Navigation::Panel(MenuButtonControl::ALLMENUINDEX)->activeSelf());
+    EXPECT_TRUE(eng::Object::Find("Scenery")->GetComponent<eng::ScrollView>()->enabled());
+}
+
+TEST_F(Navigation, TheGridShowsOneButtonForEachRegisteredPanel) {
+    Press("TopBar/MenuButton");
+    int shown = 0;
+    for (const ui::MenuButton& b : ui::kMenuButtons) {
+        const bool registered = ui::Navigation::Panel(b.index) != nullptr;
+        EXPECT_EQ(driver().Count(std::string("MainMenu/Sheet/Body/") + b.name), registered ? 1 : 0)
+            << b.name;
+        shown += registered;
+    }
+    // The quest panel and the minigame's so far.
+    EXPECT_GE(shown, 2);
+    for (const ui::MenuButton& b : ui::kMenuButtons) {
+        if (!ui::Navigation::Panel(b.index)) continue;
+        eng::Object* cell = driver().Find(std::string("MainMenu/Sheet/Body/") + b.name);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_GE(cell->layout.size.x, 96);
+        EXPECT_GE(cell->layout.size.y, 96);
+    }
+}
+
+TEST_F(Navigation, TheMainMenuButtonOverTheQuestPanelClosesItAndOpensTheMenu) {
+    OpenQuestPanel();
+    ASSERT_EQ(Index(), MenuButtonControl::QUESTMENUINDEX);
+    Press("TopBar/MenuButton");
+    EXPECT_EQ(Index(), MenuButtonControl::ALLMENUINDEX);
+    EXPECT_FALSE(ui::Navigation::Anim(MenuButtonControl::QUESTMENUINDEX)->GetBool("menuActive"));
+    EXPECT_TRUE(driver().Active("MainMenu"));
+}
+
+TEST_F(Navigation, AScreenOpensFromTheMenuClosesItAndReturnsToItOnClosing) {
+    Press("TopBar/MenuButton");
+    Press("MainMenu/Sheet/Body/Minigame");
+    EXPECT_EQ(Index(), MenuButtonControl::MINIGAMEMENUINDEX);
+    EXPECT_TRUE(driver().Active("MinigameMenu"));
+    EXPECT_FALSE(ui::Navigation::Panel(MenuButtonControl::ALLMENUINDEX)->activeSelf());
+
+    // With a screen open, the main menu's operation does nothing.
+    MenuButtonControl::Instance->OpenAllMenu();
+    EXPECT_EQ(Index(), MenuButtonControl::MINIGAMEMENUINDEX);
+    EXPECT_FALSE(ui::Navigation::Panel(MenuButtonControl::ALLMENUINDEX)->activeSelf());
+
+    Press("MinigameMenu/Sheet/CloseButton");
+    EXPECT_FALSE(ui::Navigation::Panel(MenuButtonControl::MINIGAMEMENUINDEX)->activeSelf());
+    EXPECT_EQ(Index(), MenuButtonControl::ALLMENUINDEX);
+    EXPECT_TRUE(driver().Active("MainMenu"));
+}
+
+TEST_F(Navigation, TheQuestButtonOfTheMenuOpensTheQuestPanel) {
+    Press("TopBar/MenuButton");
+    Press("MainMenu/Sheet/Body/Quests");
+    EXPECT_EQ(Index(), MenuButtonControl::QUESTMENUINDEX);
+    EXPECT_TRUE(ui::Navigation::Anim(MenuButtonControl::QUESTMENUINDEX)->GetBool("menuActive"));
+    EXPECT_FALSE(ui::Navigation::Panel(MenuButtonControl::ALLMENUINDEX)->activeSelf());
+    // The strip has risen to its place.
+    EXPECT_EQ(eng::Object::Find("QuestMenu")->layout.anchoredPosition.y, 0);
+}
+
+TEST_F(Navigation, TheEleventhPressOfTheHiddenResetStartsANewGame) {
+    Press("TopBar/MenuButton");
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(driver().Tap("MainMenu/Sheet/ResetButton"));
+    driver().Frames(2);
+    EXPECT_TRUE(std::filesystem::exists(SaveData::Path()));
+    EXPECT_EQ(player().playerAllCats.size(), 1u);
+
+    ASSERT_TRUE(driver().Tap("MainMenu/Sheet/ResetButton"));
+    driver().Frames(3);
+    EXPECT_TRUE(player().playerAllCats.empty());
+    EXPECT_TRUE(driver().Active("TutorialMenu"));
+    EXPECT_EQ(Index(), MenuButtonControl::NOMENUINDEX);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include "ui/sheet.h"
+
+#include <memory>
+#include <vector>
+
+#include "localization/localize.h"
+#include "platform/tween.h"
+
+namespace ui {
+
+namespace {
+
+constexpr float kMargin = 24.0f;
+// How far below its place a centred sheet starts its slide.
+constexpr float kSlideFrom = 160.0f;
+constexpr int kSlideKeys = 8;
+
+// The title between the two corner buttons; the close button's box (96 px, 16 px from the edge).
+constexpr float kCornerInset = 64.0f;
+constexpr float kTitleHeight = 80.0f;
+constexpr float kTitleSideRoom = 2 * (kTitleBarHeight + kMargin);
+constexpr float kTitleFont = 44.0f;
+
+// `from` to `to` over the opening time, eased out.
+std::vector<eng::Keyframe> Eased(float from, float to) {
+    std::vector<eng::Keyframe> keys;
+    for (int i = 0; i <= kSlideKeys; ++i) {
+        const float t = static_cast<float>(i) / kSlideKeys;
+        const float eased = eng::Evaluate(eng::Ease::OutQuad, t);
+        keys.push_back({t * kSheetOpenSeconds, from + (to - from) * eased});
+    }
+    return keys;
+}
+
+struct Track {
+    std::string path;
+    eng::AnimProperty property;
+    float hidden;
+    float shown;
+};
+
+std::shared_ptr<eng::AnimationGraph> OpenCloseGraph(const std::vector<Track>& tracks,
+                                                    bool activeAtStart) {
+    auto graph = std::make_shared<eng::AnimationGraph>();
+    graph->Bool("menuActive", activeAtStart);
+    eng::AnimationClip hidden, opening, closing;
+    hidden.name = "Hidden";
+    opening.name = "Opening";
+    closing.name = "Closing";
+    for (const Track& t : tracks) {
+        hidden.Track(t.path, t.property, {{0, t.hidden}});
+        opening.Track(t.path, t.property, Eased(t.hidden, t.shown));
+        closing.Track(t.path, t.property, Eased(t.shown, t.hidden));
+    }
+    graph->AddState("Hidden", hidden);
+    graph->AddState("Opening", opening);
+    graph->AddState("Closing", closing);
+    graph->AddTransition("Hidden", "Opening").When("menuActive", eng::CondOp::IsTrue);
+    graph->AddTransition("Closing", "Opening").When("menuActive", eng::CondOp::IsTrue);
+    graph->AddTransition("Opening", "Closing").When("menuActive", eng::CondOp::IsFalse);
+    return graph;
+}
+
+}  // namespace
+
+std::shared_ptr<eng::AnimationGraph> BottomSlideGraph(float hiddenY) {
+    return OpenCloseGraph({{"", eng::AnimProperty::PositionY, hiddenY, 0}}, false);
+}
+
+Sheet BuildSheet(eng::Object* parent, const SheetSpec& spec) {
+    Sheet s;
+    std::vector<Track> tracks;
+    if (spec.place == SheetPlace::Bottom) {
+        // The strip is its own panel; it waits below the bottom edge until it opens.
+        const float hiddenY = -spec.size.y - kMargin;
+        s.sheet = s.panel = Place(parent, spec.name, {0.5f, 0}, {0, hiddenY},
+                                  {eng::kCanvasWidth, spec.size.y}, {0.5f, 0});
+        AddPanel(s.sheet, spec.color);
+        tracks.push_back({"", eng::AnimProperty::PositionY, hiddenY, 0});
+    } else if (spec.place == SheetPlace::Card) {
+        s.sheet = s.panel = Place(parent, spec.name, {0.5f, 0.5f}, spec.position, spec.size);
+        AddPanel(s.sheet, spec.color);
+        if (spec.modal) {
+            eng::Object* blocker = Place(s.sheet, "Blocker", {0.5f, 0.5f}, {0, 0},
+                                         {4 * eng::kCanvasWidth, 4 * eng::kCanvasHeight});
+            AddImage(blocker, "", eng::Color::Clear());
+        }
+        tracks.push_back(
+            {"", eng::AnimProperty::PositionY, spec.position.y - kSlideFrom, spec.position.y});
+    } else {
+        s.panel = Fill(parent, spec.name);
+        if (spec.modal) {
+            eng::Object* dimmer = AddShield(s.panel, kShade);
+            tracks.push_back({dimmer->name(), eng::AnimProperty::Alpha, 0, kShade.a});
+        }
+        s.sheet = Place(s.panel, spec.sheetName, {0.5f, 0.5f}, spec.position, spec.size);
+        AddPanel(s.sheet, spec.color);
+        tracks.push_back({spec.sheetName, eng::AnimProperty::PositionY,
+                          spec.position.y - kSlideFrom, spec.position.y});
+    }
+
+    const bool hasTitleBar = !spec.titleKey.empty() || spec.closeButton || spec.backArrow;
+    s.body = Fill(s.sheet, "Body");
+    if (hasTitleBar) {
+        s.body->layout.size = {0, -kTitleBarHeight};
+        s.body->layout.anchoredPosition = {0, -kTitleBarHeight / 2};
+    }
+    if (!spec.titleKey.empty()) {
+        const float width = (spec.place == SheetPlace::Bottom ? eng::kCanvasWidth : spec.size.x);
+        s.title =
+            AddLabel(s.sheet, "Title", "", {0.5f, 1}, {0, -kTitleBarHeight / 2},
+                     {width - kTitleSideRoom, kTitleHeight}, static_cast<int>(kTitleFont), true);
+        s.title->wrap = false;
+        Quillane::BindText(&s.title->object(), spec.titleKey);
+    }
+    const Box corner{{1, 1}, {-kCornerInset, -kTitleBarHeight / 2}, {96, 96}};
+    if (spec.closeButton)
+        s.close = AddPictureButton(s.sheet, "CloseButton", "Sprites/UI/Close", corner);
+    if (spec.backArrow) {
+        const Box left{{0, 1}, {kCornerInset, -kTitleBarHeight / 2}, {96, 96}};
+        s.back = AddPictureButton(s.sheet, "BackButton", "Sprites/UI/Back", left);
+    }
+
+    if (spec.animated) {
+        s.anim = s.panel->AddComponent<eng::AnimationController>();
+        s.anim->SetGraph(OpenCloseGraph(tracks, spec.opensWhenActivated));
+    }
+    if (spec.place != SheetPlace::Bottom) s.panel->SetActive(false);
+    return s;
+}
+
+}  // namespace ui
