@@ -20,6 +20,16 @@ bool Failed(std::string* why, const std::string& what, int error) {
     return false;
 }
 
+std::function<void()>& CommitHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+bool Committed(bool ok) {
+    if (ok && CommitHook()) CommitHook()();
+    return ok;
+}
+
 bool WriteAll(int fd, const char* data, size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
@@ -100,22 +110,26 @@ bool Files::WriteAtomic(const std::string& path, std::string_view bytes, std::st
         ::fsync(dfd);
         ::close(dfd);
     }
-    return true;
+    return Committed(true);
 }
 
 bool Files::Delete(const std::string& path) {
-    return ::unlink(path.c_str()) == 0;
+    return Committed(::unlink(path.c_str()) == 0);
 }
 
 bool Files::RenameNoReplace(const std::string& from, const std::string& to) {
     if (::link(from.c_str(), to.c_str()) != 0) return false;
-    return ::unlink(from.c_str()) == 0;
+    return Committed(::unlink(from.c_str()) == 0);
 }
 
 bool Files::MakeDirs(const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
     return std::filesystem::is_directory(path, ec);
+}
+
+void Files::SetCommitHook(std::function<void()> hook) {
+    CommitHook() = std::move(hook);
 }
 
 void Files::SimulateCrashAfterBytes(long long bytes) {
