@@ -26,8 +26,11 @@ TEST_F(GameTest, ChangesMadeBeforeTheDuelSurviveTheVisit) {
         ASSERT_TRUE(driver().Tap(path)) << driver().lastError();
         driver().Seconds(0.3);  // the sheets slide in
     };
+    backend().ads().SetReady(true);  // the minigame opens after a rewarded video
     tap("TopBar/MenuButton");
     tap("MainMenu/Sheet/Body/Minigame");
+    backend().ads().Reward();
+    backend().ads().Close();
     EXPECT_EQ(MenuButtonControl::activeMenuIndex, MenuButtonControl::MINIGAMEMENUINDEX);
     tap("MinigameMenu/Sheet/Body/Duel");
     ASSERT_EQ(driver().Active("MinigameFocus"), true);
