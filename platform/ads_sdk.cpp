@@ -2,20 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/services.h"
+
 namespace eng {
-namespace {
-std::shared_ptr<AdsSdk>& Installed() {
-    static std::shared_ptr<AdsSdk> sdk = std::make_shared<ScriptedAdsSdk>();
-    return sdk;
-}
-}  // namespace
-
 AdsSdk& AdsSdk::Current() {
-    return *Installed();
-}
-
-void AdsSdk::Install(std::shared_ptr<AdsSdk> sdk) {
-    Installed() = sdk ? std::move(sdk) : std::make_shared<ScriptedAdsSdk>();
+    return *Services::Current().ads;
 }
 
 void ScriptedAdsSdk::Initialize(const std::string& appId, const std::string& appKey) {

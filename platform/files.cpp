@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/services.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,6 +70,19 @@ std::optional<std::string> Files::Read(const std::string& path, std::string* why
     return out;
 }
 
+namespace {
+
+// A change inside the data folder is handed to the storage's commit step (a browser persists it).
+void CommitIfInDataFolder(const std::string& path) {
+    Storage& storage = *Services::Current().storage;
+    const std::string& folder = storage.folder();
+    if (!folder.empty() && path.size() > folder.size() &&
+        path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/')
+        storage.Commit();
+}
+
+}  // namespace
+
 bool Files::WriteAtomic(const std::string& path, std::string_view bytes, std::string* why) {
     const std::string tmp = path + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -100,11 +115,14 @@ bool Files::WriteAtomic(const std::string& path, std::string_view bytes, std::st
         ::fsync(dfd);
         ::close(dfd);
     }
+    CommitIfInDataFolder(path);
     return true;
 }
 
 bool Files::Delete(const std::string& path) {
-    return ::unlink(path.c_str()) == 0;
+    if (::unlink(path.c_str()) != 0) return false;
+    CommitIfInDataFolder(path);
+    return true;
 }
 
 bool Files::RenameNoReplace(const std::string& from, const std::string& to) {

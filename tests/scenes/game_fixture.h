@@ -22,6 +22,7 @@
 #include "quests/quest_busy_update.h"
 #include "quests/quest_menu_control.h"
 #include "scenes/game.h"
+#include "scenes/game_statics.h"
 #include "ui/send_text_message.h"
 
 namespace gametest {
@@ -41,20 +42,9 @@ inline void CatsAtHome(PlayerSaveData& d, int n) {
     }
 }
 
-// Static requests outlive a scene; every test starts from none.
+// Every test starts as a freshly started program would.
 inline void ResetRequests() {
-    gatolar::PlayerData::catMessage = false;
-    SceneDisplayControl::showCats = false;
-    SendTextMessage::messageActive = false;
-    SendTextMessage::coinMessageActive = false;
-    SendTextMessage::closeCoinMSG = false;
-    SendTextMessage::msgText.clear();
-    QuestBusyUpdate::coinsMessage = false;
-    QuestBusyUpdate::oneCompleteControl = false;
-    QuestMenuControl::adOn = false;
-    QuestMenuControl::updateQuests = false;
-    QuestsDictionary::updateQuestDictionary = false;
-    CatMenu::clearCatMenus = false;
+    ResetGameStaticsForNewProcess();
 }
 
 class GameTest : public ::testing::Test {
@@ -62,13 +52,11 @@ class GameTest : public ::testing::Test {
     GameTest() : dataDir_(MakeDataDir()) {
         ResetRequests();
         remote_ = std::make_shared<eng::TestRemoteConfig>();
-        eng::RemoteConfig::Install(remote_);
         StartBackend(kStart);
     }
     ~GameTest() override {
         driver_.reset();
         backend_.reset();
-        eng::RemoteConfig::Install(std::make_shared<eng::TestRemoteConfig>());
         std::filesystem::remove_all(dataDir_);
     }
 
@@ -82,6 +70,7 @@ class GameTest : public ::testing::Test {
         o.clockStart = clock;
         o.seed = seed;
         backend_ = std::make_unique<eng::HeadlessBackend>(o);
+        backend_->services().remoteConfig = remote_;
         driver_ = std::make_unique<eng::Driver>(*backend_);
         RegisterGameScene();
     }
