@@ -1,8 +1,9 @@
 // Reads a PlayerSaveData out of a decoded stream. The walk follows the save file's layout, which is
 // a fixed few levels deep, so nothing here recurses on the input: a reference that leads somewhere
 // unexpected (another class, a cycle back to the root) is simply the wrong class at that place.
+#include <array>
 #include <span>
-#include <unordered_map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -102,6 +103,25 @@ struct Where {
     }
 };
 
+template <class T>
+constexpr Sys ListSys() {
+    if constexpr (std::is_same_v<T, int>) return Sys::ListInt;
+    if constexpr (std::is_same_v<T, PlayerCatPtr>) return Sys::ListCat;
+    if constexpr (std::is_same_v<T, PlayerRoupaClass>) return Sys::ListRoupa;
+}
+template <class V>
+constexpr Sys DictionarySys() {
+    if constexpr (std::is_same_v<V, int>) return Sys::DictCards;
+    if constexpr (std::is_same_v<V, PlayerCatPtr>) return Sys::DictCats;
+    if constexpr (std::is_same_v<V, BuscasVar>) return Sys::DictQuests;
+}
+template <class V>
+constexpr Sys PairSys() {
+    if constexpr (std::is_same_v<V, int>) return Sys::PairCards;
+    if constexpr (std::is_same_v<V, PlayerCatPtr>) return Sys::PairCats;
+    if constexpr (std::is_same_v<V, BuscasVar>) return Sys::PairQuests;
+}
+
 class SaveReader {
   public:
     explicit SaveReader(const nrbf::Graph& g) : g_(g), verdicts_(g.classes.size(), 0) {}
@@ -117,7 +137,7 @@ class SaveReader {
         out.rootClass = std::string(ci.name);
         if (ci.system || ci.name != sl::kSaveClass) return out;
         PlayerSaveData d{PlayerSaveData::Blank{}};
-        if (!ReadSave(*root, d)) return nrbf::Error{error_, g_.endOffset};
+        if (!ReadMembers(*root, d, {sl::kSaveClass})) return nrbf::Error{error_, g_.endOffset};
         d.saveLibrary = std::string(g_.libraries.at(ci.libraryId));
         out.data = std::move(d);
         return out;
@@ -126,7 +146,8 @@ class SaveReader {
   private:
     const nrbf::Graph& g_;
     std::string error_;
-    std::unordered_map<int32_t, PlayerCatPtr> cats_;  // one object per record, however reached
+    // One object per record, however reached: the cat read for each object of the graph.
+    std::vector<PlayerCatPtr> cats_;
     // Per class of the stream, which runtime classes it was found to be (two bits each: checked,
     // matches): the pairs of a dictionary share one class, so its name is parsed once.
     std::vector<uint32_t> verdicts_;
@@ -143,8 +164,8 @@ class SaveReader {
             const auto& ci = g_.ClassOf(o);
             const SysType& t = kSysTypes[static_cast<int>(sys)];
             GenericName n;
-            bool match =
-                ci.system && SplitGeneric(ci.name, n) && n.base == t.base && n.argc == t.argc;
+            bool match = ci.system && ci.name.starts_with(t.base) && SplitGeneric(ci.name, n) &&
+                         n.base == t.base && n.argc == t.argc;
             for (int i = 0; match && i < t.argc; ++i) match = n.args[i] == t.args[i];
             v |= checked | (match ? checked << 1 : 0);
         }
@@ -165,18 +186,25 @@ class SaveReader {
 
     // Where each member of a layout lies in a class of the stream, found once per class: the
     // pairs of a dictionary and the cats of a list share their class.
+    static constexpr size_t kMostMembers = 32;
     struct Layout {
         uint32_t classIndex;
         const std::string_view* names;
-        std::vector<int> positions;
+        std::array<uint8_t, kMostMembers> positions;
     };
     std::vector<Layout> layouts_;
+    size_t lastLayout_ = 0;
 
     const Layout* LayoutOf(const Object& o, std::span<const std::string_view> names,
                            const Where& where) {
-        if (layouts_.empty()) layouts_.reserve(16);
-        for (const auto& l : layouts_)
-            if (l.classIndex == o.classIndex && l.names == names.data()) return &l;
+        if (lastLayout_ < layouts_.size() && layouts_[lastLayout_].classIndex == o.classIndex &&
+            layouts_[lastLayout_].names == names.data())
+            return &layouts_[lastLayout_];
+        for (size_t i = 0; i < layouts_.size(); ++i)
+            if (layouts_[i].classIndex == o.classIndex && layouts_[i].names == names.data()) {
+                lastLayout_ = i;
+                return &layouts_[i];
+            }
         const auto& ci = g_.ClassOf(o);
         if (ci.members.size() != names.size()) {
             Fail(where, "has " + std::to_string(ci.members.size()) + " members, expected " +
@@ -184,35 +212,36 @@ class SaveReader {
             return nullptr;
         }
         Layout l{o.classIndex, names.data(), {}};
-        for (auto name : names) {
-            int i = ci.MemberIndex(name);
+        for (size_t k = 0; k < names.size(); ++k) {
+            int i = ci.MemberIndex(names[k]);
             if (i < 0) {
-                Fail(where, "has no member " + std::string(name));
+                Fail(where, "has no member " + std::string(names[k]));
                 return nullptr;
             }
-            l.positions.push_back(i);
+            l.positions[k] = static_cast<uint8_t>(i);
         }
-        layouts_.push_back(std::move(l));
+        if (layouts_.empty()) layouts_.reserve(16);
+        layouts_.push_back(l);
+        lastLayout_ = layouts_.size() - 1;
         return &layouts_.back();
     }
 
-    // The members of a record of one of our classes, read in the order of its layout.
+    // The members of a record, read in the order of its layout.
     class Fields {
       public:
         Fields(SaveReader& r, const Object& o, std::span<const std::string_view> names,
                const Where& where)
             : r_(r), values_(r.g_.Values(o)), names_(names), where_(where) {
-            const Layout* l = r.LayoutOf(o, names, where);
-            if (l) positions_ = l->positions;
+            layout_ = r.LayoutOf(o, names, where);
         }
 
-        bool ok() const { return !positions_.empty() || names_.empty(); }
+        bool ok() const { return layout_ != nullptr; }
 
         // The next member's value.
         bool Next(const Value*& v) {
-            if (!ok() || next_ >= positions_.size()) return false;
+            if (!layout_ || next_ >= names_.size()) return false;
             name_ = names_[next_];
-            v = &values_[static_cast<size_t>(positions_[next_++])];
+            v = &values_[layout_->positions[next_++]];
             return true;
         }
         bool Prim(PrimitiveType t, const Value*& v) {
@@ -220,32 +249,32 @@ class SaveReader {
             if (!v->IsPrimitive(t)) return r_.Fail(Here(), "has the wrong type");
             return true;
         }
-        bool Int(int& out) {
+        bool Read(int& out) {
             const Value* v;
             if (!Prim(PrimitiveType::Int32, v)) return false;
             out = v->AsInt32();
             return true;
         }
-        bool Bool(bool& out) {
+        bool Read(bool& out) {
             const Value* v;
             if (!Prim(PrimitiveType::Boolean, v)) return false;
             out = v->AsBool();
             return true;
         }
-        bool Double(double& out) {
+        bool Read(double& out) {
             const Value* v;
             if (!Prim(PrimitiveType::Double, v)) return false;
             out = v->AsDouble();
             return true;
         }
-        bool Date(eng::DateTime& out) {
+        bool Read(eng::DateTime& out) {
             const Value* v;
             if (!Prim(PrimitiveType::DateTime, v)) return false;
             out = eng::DateTime::FromBinary(v->raw);
             if (out.ticks > eng::DateTime::kMaxTicks) return r_.Fail(Here(), "is out of range");
             return true;
         }
-        bool String(std::optional<std::string>& out) {
+        bool Read(std::optional<std::string>& out) {
             const Value* v;
             if (!Next(v)) return false;
             if (v->kind == Value::Kind::Null) {
@@ -256,6 +285,14 @@ class SaveReader {
             if (!s || s->kind != Object::Kind::String) return r_.Fail(Here(), "is not a string");
             out.emplace(r_.g_.Text(*s));
             return true;
+        }
+        template <class E>
+        bool Read(std::vector<E>& out) {
+            return r_.ReadList(*this, out);
+        }
+        template <class V>
+        bool Read(Dictionary<int, V>& out) {
+            return r_.ReadDictionary(*this, out);
         }
         // A member that refers to an object of a class.
         bool Ref(const Object*& out) {
@@ -275,67 +312,74 @@ class SaveReader {
         SaveReader& r_;
         std::span<const Value> values_;
         std::span<const std::string_view> names_;
-        std::span<const int> positions_;
+        const Layout* layout_ = nullptr;
         Where where_;
         size_t next_ = 0;
         std::string_view name_;
         std::string here_;
     };
 
-    bool ReadCat(const Value& v, const Where& where, PlayerCatPtr& out) {
+    // Every member of a record of ours, in the layout table's order.
+    template <class T>
+    bool ReadMembers(const Object& o, T& out, const Where& where) {
+        Fields f(*this, o, sl::MemberNames<T>(), where);
+        if (!f.ok()) return false;
+        bool ok = true;
+        sl::Members(out, [&](std::string_view, auto& field) { ok = ok && f.Read(field); });
+        return ok;
+    }
+
+    // A record of one of our classes that a value refers to.
+    template <class T>
+    bool ReadRecord(const Value& v, const Where& where, T& out) {
         const Object* o = ClassAt(v, where);
         if (!o) return false;
-        if (auto it = cats_.find(o->id); it != cats_.end()) {
-            out = it->second;
+        if (!IsGame(*o, sl::ClassName<T>()))
+            return Fail(where, "is not a " + std::string(sl::ClassName<T>()));
+        return ReadMembers(*o, out, where);
+    }
+
+    bool ReadRecord(const Value& v, const Where& where, PlayerCatPtr& out) {
+        const Object* o = ClassAt(v, where);
+        if (!o) return false;
+        size_t index = static_cast<size_t>(o - g_.objects.data());
+        if (cats_.empty()) cats_.resize(g_.objects.size());
+        if (cats_[index]) {
+            out = cats_[index];
             return true;
         }
         if (!IsGame(*o, sl::kCatClass)) return Fail(where, "is not a PlayerCat");
-        Fields f(*this, *o, sl::kCatMembers, where);
-        int id, scene, pos, hatId, faceId, bodyId, tailId;
-        std::optional<std::string> name;
-        bool tired, hat, body, face, tail;
-        if (!f.Int(id) || !f.Int(scene) || !f.Int(pos) || !f.String(name) || !f.Bool(tired) ||
-            !f.Bool(hat) || !f.Bool(body) || !f.Bool(face) || !f.Bool(tail) || !f.Int(hatId) ||
-            !f.Int(faceId) || !f.Int(bodyId) || !f.Int(tailId))
-            return false;
-        out = std::make_shared<PlayerCat>(id, scene, pos, std::move(name), tired, hat, body, face,
-                                          tail, hatId, faceId, bodyId, tailId);
-        cats_.emplace(o->id, out);
+        auto cat = std::make_shared<PlayerCat>(sl::Blank<PlayerCat>());
+        if (!ReadMembers(*o, *cat, where)) return false;
+        out = cats_[index] = std::move(cat);
         return true;
     }
 
-    bool ReadQuest(const Value& v, const Where& where, BuscasVar& out) {
-        const Object* o = ClassAt(v, where);
-        if (!o) return false;
-        if (!IsGame(*o, sl::kQuestClass)) return Fail(where, "is not a BuscasVar");
-        Fields f(*this, *o, sl::kQuestMembers, where);
-        return f.Int(out.buscaTime) && f.Int(out.buscaReward) && f.Int(out.buscaCurrency) &&
-               f.Int(out.buscaAd) && f.Date(out.buscaStarted);
+    // An element of a list or a value of a dictionary.
+    template <class E>
+    bool ReadElement(const Value& v, const Where& where, E& out) {
+        if constexpr (std::is_same_v<E, int>) {
+            if (!v.IsPrimitive(PrimitiveType::Int32)) return Fail(where, "is not an Int32");
+            out = v.AsInt32();
+            return true;
+        } else {
+            return ReadRecord(v, where, out);
+        }
     }
 
-    bool ReadRoupa(const Value& v, const Where& where, PlayerRoupaClass& out) {
-        const Object* o = ClassAt(v, where);
-        if (!o) return false;
-        if (!IsGame(*o, sl::kRoupaClass)) return Fail(where, "is not a PlayerRoupaClass");
-        Fields f(*this, *o, sl::kRoupaMembers, where);
-        return f.Int(out.roupaId) && f.Int(out.roupaCategory) && f.Bool(out.roupaBusy);
-    }
-
-    // A list, read as the root's next member: `begin` learns its count, `each` gets its
-    // counted elements.
-    template <class Begin, class Each>
-    bool ReadList(Fields& root, Sys sys, Begin begin, Each each) {
+    // A list, read as the record's next member.
+    template <class E>
+    bool ReadList(Fields& owner, std::vector<E>& out) {
         const Object* list;
-        if (!root.Ref(list)) return false;
-        Where where = root.Here();
-        if (!Is(*list, sys)) return Fail(where, "is not a list of the right type");
-        static constexpr std::string_view kMembers[] = {"_items", "_size", "_version"};
-        Fields f(*this, *list, kMembers, where);
+        if (!owner.Ref(list)) return false;
+        Where where = owner.Here();
+        if (!Is(*list, ListSys<E>())) return Fail(where, "is not a list of the right type");
+        Fields f(*this, *list, sl::kListMembers, where);
         const Value* items;
         int size, version;
-        if (!f.Next(items) || !f.Int(size) || !f.Int(version)) return false;
+        if (!f.Next(items) || !f.Read(size) || !f.Read(version)) return false;
         const Object* arr = items->kind == Value::Kind::Ref ? g_.Find(items->ref) : nullptr;
-        bool ints = sys == Sys::ListInt;
+        constexpr bool ints = std::is_same_v<E, int>;
         auto wantKind = ints ? Object::Kind::PrimitiveArray : Object::Kind::ObjectArray;
         if (!arr || arr->kind != wantKind || !arr->simple ||
             (ints && arr->elementPrimitive != PrimitiveType::Int32))
@@ -345,64 +389,40 @@ class SaveReader {
         // count is no bigger than what the bytes hold.
         if (!ints && g_.Items(*arr).size() < static_cast<size_t>(size))
             return Fail(where, "holds a null");
-        begin(static_cast<size_t>(size));
-        if (ints) {
+        out.resize(static_cast<size_t>(size), sl::Blank<E>());
+        if constexpr (ints) {
             auto values = g_.Values(*arr);
-            for (int i = 0; i < size; ++i)
-                if (!each(values[static_cast<size_t>(i)], where.At(i))) return false;
+            for (int i = 0; i < size; ++i) out[static_cast<size_t>(i)] = values[i].AsInt32();
+            return true;
+        } else {
+            // Null runs cost a file nothing, so a list whose counted part has holes is refused
+            // rather than filled: the game never stores a null in a list.
+            auto elements = g_.Items(*arr);
+            for (int i = 0; i < size; ++i) {
+                const auto& [index, v] = elements[static_cast<size_t>(i)];
+                if (index != i) return Fail(where.At(i), "is null");
+                if (!ReadElement(v, where.At(i), out[static_cast<size_t>(i)])) return false;
+            }
             return true;
         }
-        // Null runs cost a file nothing, so a list whose counted part has holes is refused
-        // rather than filled: the game never stores a null in a list.
-        auto elements = g_.Items(*arr);
-        for (int i = 0; i < size; ++i) {
-            const auto& [index, v] = elements[static_cast<size_t>(i)];
-            if (index != i) return Fail(where.At(i), "is null");
-            if (!each(v, where.At(i))) return false;
-        }
-        return true;
     }
 
-    bool ReadIntList(Fields& root, std::vector<int>& out) {
-        return ReadList(
-            root, Sys::ListInt, [&](size_t n) { out.reserve(n); },
-            [&](const Value& v, const Where&) {
-                out.push_back(v.AsInt32());
-                return true;
-            });
-    }
-
-    bool ReadRoupaList(Fields& root, std::vector<PlayerRoupaClass>& out) {
-        return ReadList(
-            root, Sys::ListRoupa, [&](size_t n) { out.reserve(n); },
-            [&](const Value& v, const Where& at) {
-                PlayerRoupaClass r;
-                if (!ReadRoupa(v, at, r)) return false;
-                out.push_back(r);
-                return true;
-            });
-    }
-
-    // A dictionary with int keys, read as the root's next member; `read` turns a pair's value
-    // into a V.
-    template <class V, class Read>
-    bool ReadDictionary(Fields& root, Sys sys, Sys pairSys, Dictionary<int, V>& out, Read read) {
+    // A dictionary with int keys, read as the record's next member.
+    template <class V>
+    bool ReadDictionary(Fields& owner, Dictionary<int, V>& out) {
         const Object* dict;
-        if (!root.Ref(dict)) return false;
-        Where where = root.Here();
-        if (!Is(*dict, sys)) return Fail(where, "is not a dictionary of the right type");
+        if (!owner.Ref(dict)) return false;
+        Where where = owner.Here();
+        if (!Is(*dict, DictionarySys<V>()))
+            return Fail(where, "is not a dictionary of the right type");
         // "KeyValuePairs" is there exactly when the dictionary has buckets.
-        static constexpr std::string_view kEmpty[] = {"Version", "Comparer", "HashSize"};
-        static constexpr std::string_view kFull[] = {"Version", "Comparer", "HashSize",
-                                                     "KeyValuePairs"};
-        bool full = g_.ClassOf(*dict).members.size() == std::size(kFull);
+        bool full = g_.ClassOf(*dict).members.size() == std::size(sl::kDictionaryMembers);
         Fields f(*this, *dict,
-                 full ? std::span<const std::string_view>(kFull)
-                      : std::span<const std::string_view>(kEmpty),
+                 std::span<const std::string_view>(sl::kDictionaryMembers).first(full ? 4 : 3),
                  where);
         int version, hashSize;
         const Object* comparer;
-        if (!f.Int(version) || !f.Ref(comparer) || !f.Int(hashSize)) return false;
+        if (!f.Read(version) || !f.Ref(comparer) || !f.Read(hashSize)) return false;
         if (!Is(*comparer, Sys::Comparer) && !Is(*comparer, Sys::ObjectComparer))
             return Fail(where.Field(".Comparer"), "is not the default comparer for Int32 keys");
         if (hashSize < 0) return Fail(where.Field(".HashSize"), "is negative");
@@ -417,18 +437,17 @@ class SaveReader {
                 g_.Items(*arr).size() != static_cast<size_t>(arr->length))
                 return Fail(where.Field(".KeyValuePairs"), "is not an array of pairs");
             pairs.reserve(g_.Items(*arr).size());
-            static constexpr std::string_view kPairMembers[] = {"key", "value"};
             for (const auto& [index, v] : g_.Items(*arr)) {
                 Where at = where.At(index);
                 const Object* pair = ClassAt(v, at);
                 if (!pair) return false;
-                if (!Is(*pair, pairSys)) return Fail(at, "is not a key-value pair");
-                Fields pf(*this, *pair, kPairMembers, at);
+                if (!Is(*pair, PairSys<V>())) return Fail(at, "is not a key-value pair");
+                Fields pf(*this, *pair, sl::kPairMembers, at);
                 int key;
                 const Value* value;
-                if (!pf.Int(key) || !pf.Next(value)) return false;
+                if (!pf.Read(key) || !pf.Next(value)) return false;
                 V converted{};
-                if (!read(*value, at.Field(".value"), converted)) return false;
+                if (!ReadElement(*value, at.Field(".value"), converted)) return false;
                 pairs.emplace_back(key, std::move(converted));
             }
         }
@@ -436,42 +455,6 @@ class SaveReader {
         if (!restored) return Fail(where, "holds a key twice");
         out = std::move(*restored);
         return true;
-    }
-
-    bool ReadSave(const Object& root, PlayerSaveData& d) {
-        Fields f(*this, root, sl::kSaveMembers, {sl::kSaveClass});
-        auto readCat = [&](const Value& v, const Where& at, PlayerCatPtr& out) {
-            return ReadCat(v, at, out);
-        };
-        return f.Int(d.pCoins) && f.Int(d.pRuby) &&
-               ReadDictionary<int>(f, Sys::DictCards, Sys::PairCards, d.pPlayerCards,
-                                   [&](const Value& v, const Where& at, int& out) {
-                                       if (!v.IsPrimitive(PrimitiveType::Int32))
-                                           return Fail(at, "is not an Int32");
-                                       out = v.AsInt32();
-                                       return true;
-                                   }) &&
-               ReadList(
-                   f, Sys::ListCat, [&](size_t n) { d.pPlayerAllCats.reserve(n); },
-                   [&](const Value& v, const Where& at) {
-                       PlayerCatPtr cat;
-                       if (!ReadCat(v, at, cat)) return false;
-                       d.pPlayerAllCats.push_back(std::move(cat));
-                       return true;
-                   }) &&
-               ReadDictionary<PlayerCatPtr>(f, Sys::DictCats, Sys::PairCats, d.pPlayerActiveCats,
-                                            readCat) &&
-               ReadIntList(f, d.pPlayerBusyCats) &&
-               ReadDictionary<BuscasVar>(f, Sys::DictQuests, Sys::PairQuests, d.pPlayerQuests,
-                                         [&](const Value& v, const Where& at, BuscasVar& out) {
-                                             return ReadQuest(v, at, out);
-                                         }) &&
-               f.Int(d.pPlayerBooster) && f.Int(d.pPlayerBoosterGold) &&
-               f.Int(d.pPlayerBoosterDiamond) && f.Double(d.pTotalQuests) &&
-               f.Int(d.pActiveScene) && ReadIntList(f, d.pPlayerScenes) &&
-               ReadIntList(f, d.pPlayerPacks) && f.Bool(d.pDebugMode) && f.Int(d.pAdCount) &&
-               f.Date(d.pCatGoldTime) && ReadRoupaList(f, d.pHats) && ReadRoupaList(f, d.pBodys) &&
-               ReadRoupaList(f, d.pFaces) && ReadRoupaList(f, d.pTails);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <limits>
 #include <span>
+#include <type_traits>
 #include <unordered_set>
 
 #include "core/player_state.h"
@@ -28,58 +29,41 @@ Json DateJson(const eng::DateTime& d) {
     return Json(Json::Object{{"ticks", Json(d.ticks)}, {"kind", Json(KindName(d))}});
 }
 
-Json CatJson(const PlayerCatPtr& c) {
-    if (!c) return Json();
-    return Json(Json::Object{
-        {"catId", c->catId},
-        {"catSceneId", c->catSceneId},
-        {"catPosId", c->catPosId},
-        {"catName", c->catName ? Json(*c->catName) : Json()},
-        {"tiredOut", c->tiredOut},
-        {"cHat", c->cHat},
-        {"cBody", c->cBody},
-        {"cFace", c->cFace},
-        {"cTail", c->cTail},
-        {"cHatId", c->cHatId},
-        {"cFaceId", c->cFaceId},
-        {"cBodyId", c->cBodyId},
-        {"cTailId", c->cTailId},
-    });
-}
+// Writing: each member as its type in the layout table says.
+template <class F>
+Json ToJson(const F& v);
 
-Json QuestJson(const BuscasVar& q) {
-    return Json(Json::Object{
-        {"buscaTime", q.buscaTime},
-        {"buscaReward", q.buscaReward},
-        {"buscaCurrency", q.buscaCurrency},
-        {"buscaAd", q.buscaAd},
-        {"buscaStarted", DateJson(q.buscaStarted)},
-    });
-}
-
-Json RoupaJson(const PlayerRoupaClass& r) {
-    return Json(Json::Object{
-        {"roupaId", r.roupaId}, {"roupaCategory", r.roupaCategory}, {"roupaBusy", r.roupaBusy}});
-}
-
-Json IntsJson(const std::vector<int>& v) {
-    Json::Array a;
-    a.reserve(v.size());
-    for (int x : v) a.emplace_back(x);
-    return Json(std::move(a));
-}
-
-Json RoupasJson(const std::vector<PlayerRoupaClass>& v) {
-    Json::Array a;
-    for (const auto& r : v) a.push_back(RoupaJson(r));
-    return Json(std::move(a));
-}
-
-template <class V, class Convert>
-Json MapJson(const Dictionary<int, V>& d, Convert convert) {
+template <class T>
+Json RecordJson(const T& record) {
     Json::Object o;
-    for (const auto& [k, v] : d) o.emplace_back(std::to_string(k), convert(v));
+    save_layout::Members(record, [&](std::string_view name, const auto& field) {
+        o.emplace_back(std::string(name), ToJson(field));
+    });
     return Json(std::move(o));
+}
+
+template <class F>
+Json ToJson(const F& v) {
+    if constexpr (std::is_same_v<F, eng::DateTime>) {
+        return DateJson(v);
+    } else if constexpr (std::is_same_v<F, std::optional<std::string>>) {
+        return v ? Json(*v) : Json();
+    } else if constexpr (std::is_same_v<F, PlayerCatPtr>) {
+        return v ? RecordJson(*v) : Json();
+    } else if constexpr (std::is_same_v<F, BuscasVar> || std::is_same_v<F, PlayerRoupaClass>) {
+        return RecordJson(v);
+    } else if constexpr (save_layout::IsList<F>::value) {
+        Json::Array a;
+        a.reserve(v.size());
+        for (const auto& e : v) a.push_back(ToJson(e));
+        return Json(std::move(a));
+    } else if constexpr (save_layout::IsDictionary<F>::value) {
+        Json::Object o;
+        for (const auto& [k, e] : v) o.emplace_back(std::to_string(k), ToJson(e));
+        return Json(std::move(o));
+    } else {
+        return Json(v);
+    }
 }
 
 // Reading: every check names the place that is wrong.
@@ -125,20 +109,11 @@ class FromJson {
             known_.insert(keys.begin(), keys.end());
         }
 
-        bool Int(std::string_view key, int& out) {
+        // The member `key`, read as its type says.
+        template <class F>
+        bool Read(std::string_view key, F& out) {
             const Json* v = Take(key);
-            return v && r_.Int(*v, where_ + "." + std::string(key), out);
-        }
-        bool Bool(std::string_view key, bool& out) {
-            const Json* v = Take(key);
-            if (!v) return false;
-            if (!v->IsBool()) return r_.Fail(where_ + "." + std::string(key), "expected a bool");
-            out = v->AsBool();
-            return true;
-        }
-        bool Date(std::string_view key, eng::DateTime& out) {
-            const Json* v = Take(key);
-            return v && r_.Date(*v, where_ + "." + std::string(key), out);
+            return v && r_.Read(*v, where_ + "." + std::string(key), out);
         }
         const std::string& where() const { return where_; }
 
@@ -191,120 +166,88 @@ class FromJson {
         return true;
     }
 
-    bool Ints(const Json* v, const std::string& where, std::vector<int>& out) {
-        if (!v) return false;
-        if (!v->IsArray()) return Fail(where, "expected an array");
-        out.clear();
-        for (size_t i = 0; i < v->AsArray().size(); ++i) {
-            int x = 0;
-            if (!Int(v->AsArray()[i], where + "[" + std::to_string(i) + "]", x)) return false;
-            out.push_back(x);
-        }
-        return true;
-    }
-
-    bool Cat(const Json& v, const std::string& where, PlayerCatPtr& out) {
-        Members m(*this, v, where);
-        if (!m.IsObject()) return false;
-        m.Known(save_layout::kCatMembers);
-        int id, scene, pos, hatId, faceId, bodyId, tailId;
-        bool tired, hat, body, face, tail;
-        if (!m.Int("catId", id) || !m.Int("catSceneId", scene) || !m.Int("catPosId", pos))
-            return false;
-        const Json* name = m.Take("catName");
-        if (!name) return false;
-        if (!name->IsString() && !name->IsNull())
-            return Fail(where + ".catName", "expected a string or null");
-        if (!m.Bool("tiredOut", tired) || !m.Bool("cHat", hat) || !m.Bool("cBody", body) ||
-            !m.Bool("cFace", face) || !m.Bool("cTail", tail) || !m.Int("cHatId", hatId) ||
-            !m.Int("cFaceId", faceId) || !m.Int("cBodyId", bodyId) || !m.Int("cTailId", tailId) ||
-            !m.Done())
-            return false;
-        std::optional<std::string> catName;
-        if (name->IsString()) catName = name->AsString();
-        out = std::make_shared<PlayerCat>(id, scene, pos, std::move(catName), tired, hat, body,
-                                          face, tail, hatId, faceId, bodyId, tailId);
-        return true;
-    }
-
-    bool Quest(const Json& v, const std::string& where, BuscasVar& out) {
-        Members m(*this, v, where);
-        if (!m.IsObject()) return false;
-        m.Known(save_layout::kQuestMembers);
-        return m.Int("buscaTime", out.buscaTime) && m.Int("buscaReward", out.buscaReward) &&
-               m.Int("buscaCurrency", out.buscaCurrency) && m.Int("buscaAd", out.buscaAd) &&
-               m.Date("buscaStarted", out.buscaStarted) && m.Done();
-    }
-
-    bool Roupas(const Json* v, const std::string& where, std::vector<PlayerRoupaClass>& out) {
-        if (!v) return false;
-        if (!v->IsArray()) return Fail(where, "expected an array");
-        for (size_t i = 0; i < v->AsArray().size(); ++i) {
-            Members m(*this, v->AsArray()[i], where + "[" + std::to_string(i) + "]");
-            PlayerRoupaClass r;
+    template <class F>
+    bool Read(const Json& v, const std::string& where, F& out) {
+        if constexpr (std::is_same_v<F, int>) {
+            return Int(v, where, out);
+        } else if constexpr (std::is_same_v<F, bool>) {
+            if (!v.IsBool()) return Fail(where, "expected a bool");
+            out = v.AsBool();
+            return true;
+        } else if constexpr (std::is_same_v<F, double>) {
+            if (!v.IsNumber()) return Fail(where, "expected a number");
+            out = v.AsDouble();
+            return true;
+        } else if constexpr (std::is_same_v<F, eng::DateTime>) {
+            return Date(v, where, out);
+        } else if constexpr (std::is_same_v<F, std::optional<std::string>>) {
+            if (!v.IsString() && !v.IsNull()) return Fail(where, "expected a string or null");
+            if (v.IsString())
+                out = v.AsString();
+            else
+                out.reset();
+            return true;
+        } else if constexpr (std::is_same_v<F, PlayerCatPtr>) {
+            auto cat = std::make_shared<PlayerCat>(save_layout::Blank<PlayerCat>());
+            if (!Record(v, where, *cat)) return false;
+            out = std::move(cat);
+            return true;
+        } else if constexpr (save_layout::IsList<F>::value) {
+            if (!v.IsArray()) return Fail(where, "expected an array");
+            out.clear();
+            out.reserve(v.AsArray().size());
+            for (size_t i = 0; i < v.AsArray().size(); ++i) {
+                auto e = save_layout::Blank<typename save_layout::IsList<F>::Element>();
+                if (!Read(v.AsArray()[i], where + "[" + std::to_string(i) + "]", e)) return false;
+                out.push_back(std::move(e));
+            }
+            return true;
+        } else if constexpr (save_layout::IsDictionary<F>::value) {
+            Members m(*this, v, where);
             if (!m.IsObject()) return false;
-            m.Known(save_layout::kRoupaMembers);
-            if (!m.Int("roupaId", r.roupaId) || !m.Int("roupaCategory", r.roupaCategory) ||
-                !m.Bool("roupaBusy", r.roupaBusy) || !m.Done())
-                return false;
-            out.push_back(r);
+            for (const auto& [k, value] : v.AsObject()) {
+                int key;
+                typename save_layout::IsDictionary<F>::Value converted{};
+                if (!Key(k, where, key) || !Read(value, where + "." + k, converted)) return false;
+                if (!out.Add(key, std::move(converted)))
+                    return Fail(where, "key \"" + k + "\" twice");
+            }
+            return true;
+        } else {
+            return Record(v, where, out);
         }
-        return true;
     }
 
-    template <class V, class Read>
-    bool Map(const Json* v, const std::string& where, Dictionary<int, V>& out, Read read) {
-        if (!v) return false;
-        Members m(*this, *v, where);
-        if (!m.IsObject()) return false;
-        for (const auto& [k, value] : v->AsObject()) {
-            int key;
-            V converted{};
-            std::string at = where + "." + k;
-            if (!Key(k, where, key) || !read(value, at, converted)) return false;
-            if (!out.Add(key, std::move(converted))) return Fail(where, "key \"" + k + "\" twice");
-        }
-        return true;
+    // The members of a record of ours, each under its name.
+    template <class T>
+    bool RecordMembers(Members& m, T& out) {
+        m.Known(save_layout::MemberNames<T>());
+        bool ok = true;
+        save_layout::Members(
+            out, [&](std::string_view name, auto& field) { ok = ok && m.Read(name, field); });
+        return ok;
+    }
+
+    template <class T>
+    bool Record(const Json& v, const std::string& where, T& out) {
+        Members m(*this, v, where);
+        return m.IsObject() && RecordMembers(m, out) && m.Done();
     }
 };
 
 }  // namespace
 
 eng::Json SaveToJson(const PlayerSaveData& d) {
-    Json::Array cats;
+    Json j = RecordJson(d);
     std::unordered_set<const PlayerCat*> all;
-    for (const auto& c : d.pPlayerAllCats) {
-        cats.push_back(CatJson(c));
+    for (const auto& c : d.pPlayerAllCats)
         if (c) all.insert(c.get());
-    }
     std::vector<int> shared;
     for (const auto& [k, c] : d.pPlayerActiveCats)
         if (c && all.count(c.get())) shared.push_back(k);
     std::sort(shared.begin(), shared.end());
-    return Json(Json::Object{
-        {"pCoins", d.pCoins},
-        {"pRuby", d.pRuby},
-        {"pPlayerCards", MapJson(d.pPlayerCards, [](int v) { return Json(v); })},
-        {"pPlayerAllCats", Json(std::move(cats))},
-        {"pPlayerActiveCats", MapJson(d.pPlayerActiveCats, CatJson)},
-        {"pPlayerBusyCats", IntsJson(d.pPlayerBusyCats)},
-        {"pPlayerQuests", MapJson(d.pPlayerQuests, QuestJson)},
-        {"pPlayerBooster", d.pPlayerBooster},
-        {"pPlayerBoosterGold", d.pPlayerBoosterGold},
-        {"pPlayerBoosterDiamond", d.pPlayerBoosterDiamond},
-        {"pTotalQuests", d.pTotalQuests},
-        {"pActiveScene", d.pActiveScene},
-        {"pPlayerScenes", IntsJson(d.pPlayerScenes)},
-        {"pPlayerPacks", IntsJson(d.pPlayerPacks)},
-        {"pDebugMode", d.pDebugMode},
-        {"pAdCount", d.pAdCount},
-        {"pCatGoldTime", DateJson(d.pCatGoldTime)},
-        {"pHats", RoupasJson(d.pHats)},
-        {"pBodys", RoupasJson(d.pBodys)},
-        {"pFaces", RoupasJson(d.pFaces)},
-        {"pTails", RoupasJson(d.pTails)},
-        {"sharedCats", IntsJson(shared)},
-    });
+    j.AsObject().emplace_back("sharedCats", ToJson(shared));
+    return j;
 }
 
 eng::Json PlayerToJson(const PlayerState& player) {
@@ -322,53 +265,8 @@ std::optional<PlayerSaveData> SaveFromJson(const eng::Json& json, std::string* e
     std::vector<int> shared;
     bool ok = [&] {
         if (!m.IsObject()) return false;
-        m.Known(save_layout::kSaveMembers);
         m.Known({"sharedCats"});
-        if (!m.Int("pCoins", d.pCoins) || !m.Int("pRuby", d.pRuby)) return false;
-        if (!r.Map(
-                m.Take("pPlayerCards"), "$.pPlayerCards", d.pPlayerCards,
-                [&](const Json& v, const std::string& at, int& out) { return r.Int(v, at, out); }))
-            return false;
-        const Json* all = m.Take("pPlayerAllCats");
-        if (!all) return false;
-        if (!all->IsArray()) return r.Fail("$.pPlayerAllCats", "expected an array");
-        for (size_t i = 0; i < all->AsArray().size(); ++i) {
-            PlayerCatPtr c;
-            if (!r.Cat(all->AsArray()[i], "$.pPlayerAllCats[" + std::to_string(i) + "]", c))
-                return false;
-            d.pPlayerAllCats.push_back(std::move(c));
-        }
-        if (!r.Map(m.Take("pPlayerActiveCats"), "$.pPlayerActiveCats", d.pPlayerActiveCats,
-                   [&](const Json& v, const std::string& at, PlayerCatPtr& out) {
-                       return r.Cat(v, at, out);
-                   }))
-            return false;
-        if (!r.Ints(m.Take("pPlayerBusyCats"), "$.pPlayerBusyCats", d.pPlayerBusyCats))
-            return false;
-        if (!r.Map(m.Take("pPlayerQuests"), "$.pPlayerQuests", d.pPlayerQuests,
-                   [&](const Json& v, const std::string& at, BuscasVar& out) {
-                       return r.Quest(v, at, out);
-                   }))
-            return false;
-        if (!m.Int("pPlayerBooster", d.pPlayerBooster) ||
-            !m.Int("pPlayerBoosterGold", d.pPlayerBoosterGold) ||
-            !m.Int("pPlayerBoosterDiamond", d.pPlayerBoosterDiamond))
-            return false;
-        const Json* total = m.Take("pTotalQuests");
-        if (!total) return false;
-        if (!total->IsNumber()) return r.Fail("$.pTotalQuests", "expected a number");
-        d.pTotalQuests = total->AsDouble();
-        if (!m.Int("pActiveScene", d.pActiveScene) ||
-            !r.Ints(m.Take("pPlayerScenes"), "$.pPlayerScenes", d.pPlayerScenes) ||
-            !r.Ints(m.Take("pPlayerPacks"), "$.pPlayerPacks", d.pPlayerPacks) ||
-            !m.Bool("pDebugMode", d.pDebugMode) || !m.Int("pAdCount", d.pAdCount) ||
-            !m.Date("pCatGoldTime", d.pCatGoldTime) ||
-            !r.Roupas(m.Take("pHats"), "$.pHats", d.pHats) ||
-            !r.Roupas(m.Take("pBodys"), "$.pBodys", d.pBodys) ||
-            !r.Roupas(m.Take("pFaces"), "$.pFaces", d.pFaces) ||
-            !r.Roupas(m.Take("pTails"), "$.pTails", d.pTails) ||
-            !r.Ints(m.Take("sharedCats"), "$.sharedCats", shared) || !m.Done())
-            return false;
+        if (!r.RecordMembers(m, d) || !m.Read("sharedCats", shared) || !m.Done()) return false;
         // Each shared key: its active cat becomes the all-cats entry it equals.
         for (int k : shared) {
             std::string key = "key " + std::to_string(k);

@@ -2,32 +2,19 @@
 
 #include "localization/localize.h"
 #include "minigame/minigame_menu_control.h"
+#include "ui/sheet.h"
 #include "ui/ui_parts.h"
 
-namespace {
-
-eng::Object* Sheet(eng::Object* panel, eng::Vec2 size, const char* titleKey) {
-    eng::Object* sheet = ui::Place(panel, "Sheet", {0.5f, 0.5f}, {0, -40}, size);
-    ui::AddPanel(sheet, ui::kSheet);
-    // Clear of the closing button on its right.
-    eng::Text* title = ui::AddLabel(sheet, "Title", "", {0.5f, 1}, {-24, -48}, {400, 80}, 44, true);
-    title->wrap = false;
-    Quillane::BindText(&title->object(), titleKey);
-    return sheet;
-}
-
-}  // namespace
-
 eng::Object* BuildMinigameMenu(eng::Object* canvas) {
-    eng::Object* menu = ui::Fill(canvas, "MinigameMenu");
-    ui::AddShield(menu, ui::kShade);
-    auto* control = menu->AddComponent<MinigameMenuControl>();
+    ui::SheetSpec spec;
+    spec.name = "MinigameMenu";
+    spec.titleKey = "MINIGAME_TITLE";
+    spec.size = {640, 600};
+    ui::Sheet menu = ui::BuildSheet(canvas, spec);
+    auto* control = menu.panel->AddComponent<MinigameMenuControl>();
 
-    eng::Object* sheet = Sheet(menu, {640, 600}, "MINIGAME_TITLE");
-    ui::AddPictureButton(sheet, "CloseButton", "Sprites/UI/Close", {1, 1}, {-64, -48}, {96, 96});
-
-    // The duel's card: a big button with the first house's emblem and the duel's name.
-    eng::Object* card = ui::Place(sheet, "Duel", {0.5f, 1}, {0, -330}, {520, 360});
+    // The duel's card: a big button with the first house's emblem, the knight and the name.
+    eng::Object* card = ui::Place(menu.body, "Duel", {0.5f, 1}, {0, -230}, {520, 360});
     ui::AddPanel(card, ui::kSecondary, 28);
     card->AddComponent<eng::Button>()->onClick.AddListener("OpenMinigameFocus", control,
                                                            &MinigameMenuControl::OpenMinigameFocus);
@@ -39,25 +26,24 @@ eng::Object* BuildMinigameMenu(eng::Object* canvas) {
     name->color = ui::kSheet;
     Quillane::BindText(&name->object(), "MINIGAME_12CASAS");
 
-    eng::Object* focus = ui::Fill(menu, "MinigameFocus");
-    ui::AddShield(focus, ui::kShade);
-    eng::Object* focusSheet = Sheet(focus, {640, 940}, "MINIGAME_12CASAS");
-    ui::AddPictureButton(focusSheet, "CloseButton", "Sprites/UI/Close", {1, 1}, {-64, -48},
-                         {96, 96})
-        ->onClick.AddListener("CloseMinigamefocus", control,
-                              &MinigameMenuControl::CloseMinigamefocus);
-    ui::AddPicture(ui::Place(focusSheet, "Picture", {0.5f, 1}, {0, -290}, {320, 320}),
+    ui::SheetSpec focusSpec;
+    focusSpec.name = "MinigameFocus";
+    focusSpec.sheetName = "FocusSheet";
+    focusSpec.titleKey = "MINIGAME_12CASAS";
+    focusSpec.size = {640, 900};
+    focusSpec.opensWhenActivated = true;
+    ui::Sheet focus = ui::BuildSheet(menu.panel, focusSpec);
+    focus.close->onClick.AddListener("CloseMinigamefocus", control,
+                                     &MinigameMenuControl::CloseMinigamefocus);
+    ui::AddPicture(ui::Place(focus.body, "Picture", {0.5f, 1}, {0, -190}, {320, 320}),
                    "Minigames/12Casas/bronze/bronze_atkH1");
-    eng::Text* desc = ui::AddLabel(focusSheet, "Desc", "", {0.5f, 1}, {0, -560}, {560, 160}, 30);
+    eng::Text* desc = ui::AddLabel(focus.body, "Desc", "", {0.5f, 1}, {0, -450}, {560, 160}, 30);
     Quillane::BindText(&desc->object(), "MINIGAME_DESC");
     eng::Button* play =
-        ui::AddButton(focusSheet, "PlayButton", "", ui::kPrimary, {0.5f, 0}, {0, 88}, {360, 104});
+        ui::AddButton(focus.body, "PlayButton", "", ui::kPrimary, {0.5f, 0}, {0, 88}, {360, 104});
     Quillane::BindText(play->object().FindChild("Label"), "MINIGAME_PLAY");
     play->onClick.AddListener("StartMinigame12casas", control,
                               &MinigameMenuControl::StartMinigame12casas);
-    focus->SetActive(false);
-    control->minigameFocus = focus;
-
-    menu->SetActive(false);
-    return menu;
+    control->minigameFocus = focus.panel;
+    return menu.panel;
 }

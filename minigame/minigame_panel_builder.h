@@ -1,15 +1,13 @@
 #pragma once
-// The minigame screen of the main scene, as its builder makes it (inactive until the main menu
-// opens it):
+// The minigame screen of the main scene, as its builder makes it (inactive until the navigation
+// opens it, which also binds "Sheet/CloseButton" to CloseMinigameMenu):
 //
-//   MinigameMenu                 MinigameMenuControl; a shade over the scenery and a sheet
+//   MinigameMenu                  MinigameMenuControl; the dimmer and the sheet (ui/sheet.h)
 //     Sheet/Title, Sheet/CloseButton
-//     Sheet/Duel                 the twelve houses' card: emblem, name; opens MinigameFocus
-//     MinigameFocus              the duel's own sheet, inactive until its card is pressed
-//       Sheet/Title, Sheet/CloseButton, Sheet/Picture, Sheet/Desc
-//       Sheet/PlayButton         StartMinigame12casas
-//
-// The screen's own closing button is left to whoever opens the screen: it is "Sheet/CloseButton".
+//     Sheet/Body/Duel             the twelve houses' card: emblem, knight, name; opens the focus
+//     MinigameFocus               the duel's own sheet, inactive until its card is pressed
+//       FocusSheet/Title, FocusSheet/CloseButton (CloseMinigamefocus)
+//       FocusSheet/Body/Picture, Desc, PlayButton (StartMinigame12casas)
 #include "platform/object.h"
 
 eng::Object* BuildMinigameMenu(eng::Object* canvas);

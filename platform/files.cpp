@@ -22,6 +22,12 @@ bool Failed(std::string* why, const std::string& what, int error) {
     return false;
 }
 
+// A change that landed is handed to the data folder's storage: a browser's persists it.
+bool Committed(bool ok) {
+    if (ok) Services::Current().storage->Commit();
+    return ok;
+}
+
 bool WriteAll(int fd, const char* data, size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
@@ -70,19 +76,6 @@ std::optional<std::string> Files::Read(const std::string& path, std::string* why
     return out;
 }
 
-namespace {
-
-// A change inside the data folder is handed to the storage's commit step (a browser persists it).
-void CommitIfInDataFolder(const std::string& path) {
-    Storage& storage = *Services::Current().storage;
-    const std::string& folder = storage.folder();
-    if (!folder.empty() && path.size() > folder.size() &&
-        path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/')
-        storage.Commit();
-}
-
-}  // namespace
-
 bool Files::WriteAtomic(const std::string& path, std::string_view bytes, std::string* why) {
     const std::string tmp = path + ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -115,19 +108,16 @@ bool Files::WriteAtomic(const std::string& path, std::string_view bytes, std::st
         ::fsync(dfd);
         ::close(dfd);
     }
-    CommitIfInDataFolder(path);
-    return true;
+    return Committed(true);
 }
 
 bool Files::Delete(const std::string& path) {
-    if (::unlink(path.c_str()) != 0) return false;
-    CommitIfInDataFolder(path);
-    return true;
+    return Committed(::unlink(path.c_str()) == 0);
 }
 
 bool Files::RenameNoReplace(const std::string& from, const std::string& to) {
     if (::link(from.c_str(), to.c_str()) != 0) return false;
-    return ::unlink(from.c_str()) == 0;
+    return Committed(::unlink(from.c_str()) == 0);
 }
 
 bool Files::MakeDirs(const std::string& path) {

@@ -2,6 +2,7 @@
 // Files of the data folder. Every write that matters goes through WriteAtomic: the bytes go to a
 // temporary file beside the target, are flushed to disk, and the temporary is renamed over the
 // target, so a crash leaves either the old file or the new one, never half of one.
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,10 @@ class Files {
     // Renames without replacing: fails when `to` exists.
     static bool RenameNoReplace(const std::string& from, const std::string& to);
     static bool MakeDirs(const std::string& path);
+
+    // Every write, delete or rename that succeeded ends with the commit step of the running
+    // engine's storage (Storage::Commit in services.h): a backend whose storage keeps changes
+    // only when told to (the browser's database) commits them there.
 
     // Test hook: when set, WriteAtomic stops after writing this many bytes of the temporary file
     // and reports failure, as a crash in the middle of a write would. Negative disables it.

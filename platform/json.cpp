@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/number_text.h"
+
 namespace eng {
 
 const Json* Json::Find(std::string_view key) const {
@@ -89,9 +91,7 @@ void DumpTo(std::string& out, const Json& j) {
                 out += "null";
                 break;
             }
-            char buf[32];
-            auto r = std::to_chars(buf, buf + sizeof buf, d);  // shortest text that reads back
-            std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
+            std::string text = FormatShortest(d);  // shortest text that reads back
             out += text;
             if (text.find_first_of(".eE") == std::string_view::npos) out += ".0";
             break;

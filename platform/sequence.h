@@ -16,7 +16,20 @@
 // hierarchy) or destroyed: its coroutine frame is destroyed at its current co_await, so nothing
 // after that point runs. A sequence that stops itself (StopAllSequences from its own body) runs on
 // to its next co_await and is destroyed there.
+#if __has_include(<coroutine>)
 #include <coroutine>
+namespace eng::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace eng::coro
+#else
+// The web build's standard library still keeps them under experimental.
+#include <experimental/coroutine>
+namespace eng::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace eng::coro
+#endif
 #include <cstdint>
 #include <exception>
 
@@ -28,14 +41,14 @@ class Sequence {
         double wakeAt = 0.0;    // game time at which a Wait is over
         int64_t wakeFrame = 0;  // frame from which NextFrame is over
         Sequence get_return_object() {
-            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Sequence() = default;
     explicit Sequence(Handle h) : handle_(h) {}

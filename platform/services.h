@@ -26,9 +26,9 @@ class Storage {
     virtual ~Storage() = default;
 
     const std::string& folder() const { return folder_; }
-    // Called after each write into the folder has landed (Files::WriteAtomic). A browser's
-    // backend makes the writes durable here (its persisted file system's sync); on a device
-    // with a real disk the rename is already durable and this does nothing.
+    // Called after each write, delete or rename of Files that landed. A browser's backend makes
+    // the changes durable here (its persisted file system's sync); on a device with a real disk
+    // the rename is already durable and this does nothing.
     virtual void Commit() {}
 
   private:

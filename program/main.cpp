@@ -4,25 +4,31 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 
+#include "ads/in_game_ads_sdk.h"
 #include "core/save_data.h"
+#include "localization/language_names.h"
+#include "localization/localization_manager.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/backends/sdl/screenshot.h"
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/datetime.h"
 #include "platform/driver/driver.h"
+#include "platform/engine.h"
 #include "platform/scene.h"
+#include "platform/services.h"
 #include "scenes/registry.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: gatolar [--headless] [--data-dir DIR] [--clock YYYY-MM-DDTHH:MM[:SS]] [--seed N]\n"
-    "               [--lang NAME] [--script FILE] [--scene NAME]\n";
+    "               [--lang NAME] [--script FILE] [--scene NAME] [--ads scripted|house]\n";
 
 struct Options {
     bool headless = false;
@@ -31,6 +37,7 @@ struct Options {
     std::string script;          // "" reads standard input
     std::string scene;           // "" opens the game's start scene
     bool languageGiven = false;  // the window takes the device's language unless told
+    bool houseAds = false;       // headless: the bundled advertisements instead of the script
 };
 
 // False (with a message on standard error) when the command line is wrong.
@@ -42,7 +49,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             continue;
         }
         if (arg != "--data-dir" && arg != "--clock" && arg != "--seed" && arg != "--lang" &&
-            arg != "--script" && arg != "--scene") {
+            arg != "--script" && arg != "--scene" && arg != "--ads") {
             std::fprintf(stderr, "gatolar: unknown option %s\n", argv[i]);
             return false;
         }
@@ -71,10 +78,26 @@ bool ParseOptions(int argc, char** argv, Options& o) {
                 return false;
             }
         } else if (arg == "--lang") {
-            o.backend.language = value;
+            // The backends take the English name that a device reports.
+            std::optional<std::string> name = Quillane::SystemLanguageNamed(value);
+            const std::string offered = Quillane::OfferedLanguages();
+            // Read for the names only: the game loads its own store when it starts.
+            Quillane::LocalizationManager::instance.reset();
+            if (!name) {
+                std::fprintf(stderr, "gatolar: --lang takes one of %s, got %s\n", offered.c_str(),
+                             value.c_str());
+                return false;
+            }
+            o.backend.language = *name;
             o.languageGiven = true;
         } else if (arg == "--scene") {
             o.scene = value;
+        } else if (arg == "--ads") {
+            if (value != "scripted" && value != "house") {
+                std::fprintf(stderr, "gatolar: --ads takes scripted or house\n");
+                return false;
+            }
+            o.houseAds = value == "house";
         } else {
             o.script = value;
         }
@@ -102,6 +125,7 @@ int RunHeadless(Options& o) {
     eng::InstallScreenshotHandler();
     // The driver first, so that its `log` has the lines the start scene writes as it loads.
     eng::Driver driver(backend);
+    if (o.houseAds) backend.services().ads = std::make_shared<InGameAdsSdk>();
     RegisterScenes();
     if (!o.scene.empty() && !eng::Scenes::IsRegistered(o.scene)) {
         std::fprintf(stderr, "gatolar: no scene %s\n", o.scene.c_str());
@@ -124,6 +148,8 @@ int RunWindow(const Options& o) {
     if (o.languageGiven) window.language = o.backend.language;
     window.seed = o.seed.value_or(0);
     window.start = [] {
+        // The advertisements that ship with the game: our own, drawn in the game.
+        eng::Engine::Current().services().ads = std::make_shared<InGameAdsSdk>();
         RegisterScenes();
         eng::Scenes::Load(StartScene());
     };

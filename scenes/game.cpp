@@ -1,5 +1,7 @@
 #include "scenes/game.h"
 
+#include "ads/ads_builder.h"
+#include "ads/iap_manager.h"
 #include "cats/cat_gold.h"
 #include "cats/catalogue/cat_helper_dictionary.h"
 #include "cats/catalogue/scene_dictionary.h"
@@ -12,6 +14,7 @@
 #include "scenes/game_statics.h"
 #include "shop/catalogue/objects_dictionary.h"
 #include "ui/message_panel.h"
+#include "ui/navigation.h"
 #include "ui/ui_parts.h"
 #include "wardrobe/catalogue/roupas_dictionary.h"
 
@@ -30,6 +33,7 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     Object::Create("QuestsDictionary")->AddComponent<QuestsDictionary>();
     Object::Create("ObjectsDictionary")->AddComponent<ObjectsDictionary>();
     Object::Create("CatGold")->AddComponent<CatGold>();
+    auto* iap = Object::Create("IAPManager")->AddComponent<IAPManager>();
 
     Object* canvas = Object::Create("Canvas");
     canvas->layout.Stretch();
@@ -43,12 +47,19 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     player->rubyText = bar->FindChild("RubyText")->GetComponent<eng::Text>();
 
     game_scene::BuildNavigation(canvas, bar);
+    // The reward packs stand in the shop's cash section.
+    if (Object* shop = ui::Navigation::Panel(ui::SHOPMENUINDEX))
+        BuildRewardPackButtons(shop->FindChild("CashContainer"), iap);
 
     player->messageMenu = game_scene::BuildCatMessagePanel(canvas);
     player->tutorialMenu = game_scene::BuildTutorialPanel(canvas);
     // Above the tutorial: a new game that began because the old save could not be read says so
     // while the tutorial is open.
     BuildMessagePanel(canvas);
+
+    // Last, so that the no-video dialog lies over every panel; its first activation starts the
+    // advertising.
+    BuildDialogView();
 }
 
 void RegisterGameScene() {

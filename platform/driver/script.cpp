@@ -6,6 +6,7 @@
 
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/json.h"
+#include "platform/number_text.h"
 
 namespace eng {
 static_assert(kMaxScriptFrames == int64_t{HeadlessBackend::kFramesPerSecond} * 60 * 60 * 24 * 366);
@@ -36,8 +37,7 @@ std::vector<std::string_view> Words(std::string_view s) {
 
 bool ParseDouble(std::string_view s, double& out) {
     if (!s.empty() && s[0] == '+') s.remove_prefix(1);
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return !s.empty() && ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+    return ParseWholeDouble(s, out) && std::isfinite(out);
 }
 
 bool ParseCount(std::string_view s, int64_t& out) {
@@ -181,9 +181,10 @@ class ArgumentReader {
         return true;
     }
     bool Ads() {
-        for (std::string_view verb : {"ready", "unready", "reward", "fail", "close"})
+        for (std::string_view verb : {"ready", "unready", "reward", "fail", "timeout", "close"})
             if (args_ == verb) return (c_.text = std::string(args_), true);
-        return Fail("expected ready, unready, reward, fail or close, got " + Quoted(args_));
+        return Fail("expected ready, unready, reward, fail, timeout or close, got " +
+                    Quoted(args_));
     }
     bool Screenshot() {
         c_.text = std::string(args_);

@@ -133,6 +133,32 @@ TEST(DriverProgram, ARunWhoseLastSaveFailedExits1) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(DriverProgram, LanguageByCodeOrNameAndNothingElse) {
+    const std::string welcome[] = {"Welcome to Gatolar!", "Bem-vindo ao Gatolar!"};
+    const struct {
+        const char* lang;
+        int status;
+        int welcomeIn;  // 0 English, 1 Portuguese
+    } cases[] = {
+        {"en", 0, 0},       {"English", 0, 0},   {"ENGLISH", 0, 0},   {"pt", 0, 1},
+        {"PT", 0, 1},       {"Português", 0, 1}, {"PORTUGUÊS", 0, 1}, {"portuguese", 0, 1},
+        {"Spanish", 2, -1}, {"klingon", 2, -1},  {"''", 2, -1},
+    };
+    for (const auto& c : cases) {
+        ProgramRun run = RunProgram(std::string("--headless --seed 1 --scene Game --lang ") +
+                                    c.lang + " --script " + kFixtures + "welcome.script");
+        EXPECT_EQ(run.status, c.status) << c.lang << ": " << run.err;
+        if (c.status == 0) {
+            EXPECT_EQ(run.out, "\"" + welcome[c.welcomeIn] + "\"\n") << c.lang;
+        } else {
+            EXPECT_EQ(run.out, "") << c.lang;
+            EXPECT_THAT(run.err, HasSubstr("gatolar: --lang takes one of pt (Português), en "
+                                           "(English), got "))
+                << c.lang;
+        }
+    }
+}
+
 TEST_F(DriverTest, EveryBadLineReportsItsNumberAndTheRunGoesOn) {
     Load(kPathScene);
     int status = 0;
@@ -163,7 +189,8 @@ TEST_F(DriverTest, EveryBadLineReportsItsNumberAndTheRunGoesOn) {
             "error: line 8: key: expected left, right, up, down, enter, backspace or escape, got "
             "\"space\"",
             "error: line 9: scene: takes no argument, got \"now\"",
-            "error: line 10: ads: expected ready, unready, reward, fail or close, got \"maybe\"",
+            "error: line 10: ads: expected ready, unready, reward, fail, timeout or close, got "
+            "\"maybe\"",
             "2", "error: line 12: text: Root/Switch shows no text",
             "error: line 13: tap: no active object matches \"Hidden\"",
             "error: line 14: screenshot: expected FILE.png, got \"shot.jpg\""));
@@ -273,13 +300,11 @@ TEST_F(DriverTest, LifecycleCommandsAndQuitEndsTheRun) {
 class RecordingAds : public eng::AdsListener {
   public:
     std::vector<std::string> events;
-    void OnAdLoaded(const std::string& p) override { events.push_back("loaded " + p); }
-    void OnAdFailed(const std::string& p, const std::string&) override {
-        events.push_back("failed " + p);
+    void OnAdEvent(eng::AdKind, eng::AdEvent e, const eng::AdEventInfo& info) override {
+        static const char* names[] = {"loaded",      "load-failed", "shown", "clicked", "closed",
+                                      "show-failed", "started",     "ended", "failed",  "reward"};
+        events.push_back(std::string(names[static_cast<int>(e)]) + " " + info.placementId);
     }
-    void OnAdShown(const std::string& p) override { events.push_back("shown " + p); }
-    void OnAdReward(const std::string& p) override { events.push_back("reward " + p); }
-    void OnAdClosed(const std::string& p) override { events.push_back("closed " + p); }
 };
 
 TEST_F(DriverTest, AdsCommandsDriveTheScriptedSdk) {
@@ -297,8 +322,11 @@ TEST_F(DriverTest, AdsCommandsDriveTheScriptedSdk) {
     EXPECT_FALSE(sdk.IsReady("video"));
     sdk.Load(eng::AdKind::RewardedVideo, "video");
     EXPECT_TRUE(Run("ads fail\n").empty());
-    EXPECT_THAT(listener.events, ElementsAre("loaded video", "shown video", "reward video",
-                                             "closed video", "failed video"));
+    sdk.Load(eng::AdKind::Splash, "splash");
+    EXPECT_TRUE(Run("ads timeout\n").empty());
+    EXPECT_THAT(listener.events,
+                ElementsAre("loaded video", "started video", "ended video", "reward video",
+                            "closed video", "load-failed video", "loaded splash"));
     sdk.SetListener(nullptr);
 }
 

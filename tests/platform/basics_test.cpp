@@ -3,9 +3,12 @@
 #include <filesystem>
 
 #include "platform/datetime.h"
+#include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "platform/number_text.h"
+#include "platform/services.h"
 #include "test_temp.h"
 
 using namespace eng;
@@ -137,6 +140,59 @@ TEST(Files, InterruptedAtomicWriteLeavesOldFileWhole) {
     EXPECT_TRUE(Files::Delete(path));
     EXPECT_FALSE(Files::Exists(path));
     EXPECT_FALSE(Files::Read(path).has_value());
+}
+
+// The browser's storage keeps the data folder only when told to after each change that landed.
+TEST(Files, CommitHookFollowsEveryChangeThatLanded) {
+    auto dir = TestTempDir("gatolar_files_commit_test");
+    std::filesystem::remove_all(dir);
+    ASSERT_TRUE(Files::MakeDirs(dir.string()));
+    struct Counting : Storage {
+        explicit Counting(int& n) : Storage(""), commits(n) {}
+        void Commit() override { ++commits; }
+        int& commits;
+    };
+    int commits = 0;
+    auto services = std::make_shared<Services>();
+    services->storage = std::make_shared<Counting>(commits);
+    auto engine = std::make_unique<Engine>(services);
+    std::string path = (dir / "player10.cat").string();
+    std::string aside = (dir / "player10.cat.bad").string();
+    EXPECT_TRUE(Files::WriteAtomic(path, "save"));
+    EXPECT_EQ(commits, 1);
+    Files::SimulateCrashAfterBytes(2);
+    EXPECT_FALSE(Files::WriteAtomic(path, "lost"));
+    Files::SimulateCrashAfterBytes(-1);
+    EXPECT_EQ(commits, 1);
+    EXPECT_TRUE(Files::WriteAtomic(aside, "older"));
+    EXPECT_FALSE(Files::RenameNoReplace(path, aside));  // it would replace
+    EXPECT_EQ(commits, 2);
+    EXPECT_TRUE(Files::Delete(aside));
+    EXPECT_TRUE(Files::RenameNoReplace(path, aside));
+    EXPECT_EQ(commits, 4);
+    EXPECT_FALSE(Files::Delete(path));  // gone already
+    EXPECT_EQ(commits, 4);
+    engine.reset();
+    EXPECT_TRUE(Files::Delete(aside));
+    EXPECT_EQ(commits, 4);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(NumberText, ShortestTextReadsBackAndStrictReadTakesOnlyWholeNumbers) {
+    for (double d : {0.0, 0.1, 45.5, -2.5e-7, 1e300, 5e-324, 1.0 / 3}) {
+        std::string text = FormatShortest(d);
+        double back = 0;
+        ASSERT_TRUE(ParseWholeDouble(text, back)) << text;
+        EXPECT_EQ(back, d) << text;
+    }
+    EXPECT_EQ(FormatShortest(0.1), "0.1");
+    EXPECT_EQ(FormatShortest(45.5), "45.5");
+    double out = 7;
+    for (const char* bad : {"", " 1", "1 ", "+1", "0x10", "1.5x", "1e999", "-1e999", "--1"})
+        EXPECT_FALSE(ParseWholeDouble(bad, out)) << bad;
+    EXPECT_EQ(out, 7);
+    ASSERT_TRUE(ParseWholeDouble("-2e3", out));
+    EXPECT_EQ(out, -2000);
 }
 
 TEST(Log, CaptureSeesExactLines) {

@@ -136,15 +136,42 @@ TEST(RemoteConfig, EmptyByDefaultFileBackedWhenConfigured) {
     EXPECT_EQ(RemoteConfig::Current().GetString("Version", "d"), "d");
 }
 
+const char* EventName(AdEvent e) {
+    switch (e) {
+        case AdEvent::Loaded:
+            return "loaded";
+        case AdEvent::LoadFailed:
+            return "load-failed";
+        case AdEvent::Shown:
+            return "shown";
+        case AdEvent::Clicked:
+            return "clicked";
+        case AdEvent::Closed:
+            return "closed";
+        case AdEvent::ShowFailed:
+            return "show-failed";
+        case AdEvent::VideoStarted:
+            return "started";
+        case AdEvent::VideoEnded:
+            return "ended";
+        case AdEvent::VideoFailed:
+            return "video-failed";
+        case AdEvent::Reward:
+            return "reward";
+    }
+    return "?";
+}
+
 struct AdsLog : AdsListener {
     std::vector<std::string> events;
-    void OnAdLoaded(const std::string& p) override { events.push_back("loaded " + p); }
-    void OnAdFailed(const std::string& p, const std::string& e) override {
-        events.push_back("failed " + p + " " + e);
+    void OnInitSuccess() override { events.push_back("init"); }
+    void OnInitFail(const std::string& m) override { events.push_back("init-fail " + m); }
+    void OnAdEvent(AdKind, AdEvent e, const AdEventInfo& info) override {
+        std::string line = std::string(EventName(e)) + " " + info.placementId;
+        if (!info.errorMessage.empty()) line += " " + info.errorMessage;
+        if (info.timedOut) line += " timed-out";
+        events.push_back(line);
     }
-    void OnAdShown(const std::string& p) override { events.push_back("shown " + p); }
-    void OnAdReward(const std::string& p) override { events.push_back("reward " + p); }
-    void OnAdClosed(const std::string& p) override { events.push_back("closed " + p); }
 };
 
 TEST(ScriptedAds, TheScriptDecidesWhatTheNetworkDoes) {
@@ -166,12 +193,24 @@ TEST(ScriptedAds, TheScriptDecidesWhatTheNetworkDoes) {
     sdk.Fail("broken");
     sdk.SetReady(false);
     sdk.Load(AdKind::Splash, "splash");
+    sdk.Load(AdKind::Interstitial, "inter");
     sdk.Fail();
-    EXPECT_EQ(log.events, (std::vector<std::string>{
-                              "failed video not ready", "loaded video", "shown video",
-                              "reward video", "closed video", "loaded inter", "shown inter",
-                              "failed inter broken", "failed splash no fill"}));
+    sdk.Load(AdKind::Splash, "splash");
+    sdk.TimeOut();
+    EXPECT_EQ(log.events,
+              (std::vector<std::string>{"init", "video-failed video not ready", "loaded video",
+                                        "started video", "ended video", "reward video",
+                                        "closed video", "loaded inter", "shown inter",
+                                        "video-failed inter broken", "load-failed splash no fill",
+                                        "load-failed inter no fill", "loaded splash timed-out"}));
     EXPECT_EQ(sdk.calls().front(), (ScriptedAdsSdk::Call{"Initialize", "app"}));
+
+    ScriptedAdsSdk failing;
+    failing.SetListener(&log);
+    failing.SetInitResult("no network");
+    failing.Initialize("app", "key");
+    EXPECT_FALSE(failing.IsInitialized());
+    EXPECT_EQ(log.events.back(), "init-fail no network");
 }
 
 TEST(DeviceClock, VirtualClockIsInstalledAndMoved) {
@@ -191,38 +230,6 @@ TEST(DeviceClock, VirtualClockIsInstalledAndMoved) {
 }  // namespace
 
 namespace {
-
-struct CountingStorage : Storage {
-    using Storage::Storage;
-    void Commit() override { ++commits; }
-    int commits = 0;
-};
-
-TEST(Storage, WritesIntoTheDataFolderAreCommittedOthersAreNot) {
-    fs::path dir = FreshDir("storage");
-    fs::path elsewhere = FreshDir("storage-elsewhere");
-    auto services = TestServices();
-    auto storage = std::make_shared<CountingStorage>(dir.string() + "/");
-    services->storage = storage;
-    Engine engine(services);
-    EXPECT_EQ(Device::DataFolder(), dir.string());
-
-    ASSERT_TRUE(Files::WriteAtomic((dir / "a.bin").string(), "a"));
-    EXPECT_EQ(storage->commits, 1);
-    ASSERT_TRUE(Files::WriteAtomic((elsewhere / "b.bin").string(), "b"));
-    // A folder whose name merely starts like the data folder's is not inside it.
-    ASSERT_TRUE(Files::WriteAtomic(dir.string() + "-elsewhere/c.bin", "c"));
-    EXPECT_EQ(storage->commits, 1);
-    Preferences::SetInt("MusicVolume", 0);
-    ASSERT_TRUE(Preferences::Save());
-    EXPECT_EQ(storage->commits, 2);
-    ASSERT_TRUE(Files::Delete((dir / "a.bin").string()));
-    EXPECT_EQ(storage->commits, 3);
-    EXPECT_FALSE(Files::WriteAtomic((dir / "missing" / "d.bin").string(), "d"));
-    EXPECT_EQ(storage->commits, 3);
-    fs::remove_all(dir);
-    fs::remove_all(elsewhere);
-}
 
 TEST(Storage, WithoutADataFolderNothingIsWrittenAndTheAttemptIsAnError) {
     // Run from a scratch folder, so that a fallback on the working folder would show.

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/backends/sdl/locale_names.h"
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/backends/sdl/sdl_renderer.h"
 #include "platform/device.h"
 #include "platform/input.h"
+#include "platform/locale_names.h"
 #include "platform/panel.h"
 #include "platform/widgets.h"
 #include "test_temp.h"

@@ -1,5 +1,6 @@
 // A visit to the duel from the main scene: what the player did since the last save is still there
 // when the duel hands back to "Game".
+#include "app/menu_button_control.h"
 #include "game_fixture.h"
 #include "minigame/mg12casas_core.h"
 #include "scenes/duel.h"
@@ -20,12 +21,22 @@ TEST_F(GameTest, ChangesMadeBeforeTheDuelSurviveTheVisit) {
     player().playerRuby = 42;
     player().totalQuests = 3;  // short of the next new cat
 
-    // Opened as the main menu opens it.
-    eng::Object::Find("Canvas")->FindChild("MinigameMenu")->SetActive(true);
-    driver().Frames(1);
-    ASSERT_TRUE(driver().Tap("MinigameMenu/Sheet/Duel")) << driver().lastError();
+    // Through the main menu, the way a player goes.
+    auto tap = [&](const char* path) {
+        ASSERT_TRUE(driver().Tap(path)) << driver().lastError();
+        driver().Seconds(0.3);  // the sheets slide in
+    };
+    tap("TopBar/MenuButton");
+    tap("MainMenu/Sheet/Body/Minigame");
+    EXPECT_EQ(MenuButtonControl::activeMenuIndex, MenuButtonControl::MINIGAMEMENUINDEX);
+    tap("MinigameMenu/Sheet/Body/Duel");
     ASSERT_EQ(driver().Active("MinigameFocus"), true);
-    ASSERT_TRUE(driver().Tap("!StartMinigame12casas")) << driver().lastError();
+    // The duel's panel closes back to the list of minigames.
+    tap("MinigameFocus/FocusSheet/CloseButton");
+    EXPECT_EQ(driver().Active("MinigameFocus"), false);
+    EXPECT_EQ(driver().Active("MinigameMenu"), true);
+    tap("MinigameMenu/Sheet/Body/Duel");
+    tap("MinigameFocus/FocusSheet/Body/PlayButton");
     driver().Frames(2);
     ASSERT_EQ(driver().SceneName(), kDuelScene);
     auto* duel = eng::Object::FindComponent<MG12CasasCore>();

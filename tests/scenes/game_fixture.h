@@ -9,6 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "ads/ad_manager.h"
+#include "ads/dialog_view.h"
+
 #include "cats/scene_display_control.h"
 #include "core/player_data_component.h"
 #include "core/save_data.h"
@@ -45,6 +48,9 @@ inline void CatsAtHome(PlayerSaveData& d, int n) {
 // Every test starts as a freshly started program would.
 inline void ResetRequests() {
     ResetGameStaticsForNewProcess();
+    // A run that quit keeps its singletons from making new objects; a new run starts afresh.
+    MonoSingleton<AdManager>::isQuit = false;
+    MonoSingleton<DialogView>::isQuit = false;
 }
 
 class GameTest : public ::testing::Test {

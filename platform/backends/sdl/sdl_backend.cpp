@@ -7,12 +7,12 @@
 #include <ctime>
 
 #include "platform/audio.h"
-#include "platform/backends/sdl/locale_names.h"
 #include "platform/backends/sdl/sdl_music.h"
 #include "platform/backends/sdl/sdl_renderer.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/input.h"
+#include "platform/locale_names.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"

@@ -1,4 +1,4 @@
-#include "platform/backends/sdl/locale_names.h"
+#include "platform/locale_names.h"
 
 #include <cctype>
 #include <utility>

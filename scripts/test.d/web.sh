@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The browser page in a phone-sized chromium with touch: built with emscripten (scripts/web) and
+# played through the browser's own events by tests/web/play.mjs with playwright-core, which is
+# pointed at Debian's chromium and never downloads a browser.
+set -euo pipefail
+root=${ROOT:-$(cd "$(dirname "$0")/../.." && pwd)}
+cd "$root"
+scripts/deps test >/dev/null
+scripts/web --build-only
+
+# playwright-core lives in the (ignored) build folder, not in the checkout's sources.
+npm_dir=$root/build-web/node
+if [ ! -f "$npm_dir/node_modules/playwright-core/package.json" ]; then
+    if ! command -v npm >/dev/null; then
+        sudo_cmd=()
+        [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+        DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq npm
+    fi
+    mkdir -p "$npm_dir"
+    [ -f "$npm_dir/package.json" ] || (cd "$npm_dir" && npm init -y >/dev/null)
+    (cd "$npm_dir" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm install --no-audit --no-fund \
+        --silent playwright-core@1.66.1)
+fi
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+NODE_PATH=$npm_dir/node_modules node tests/web/play.mjs build-web/page "$out" \
+    --play "${WEB_PLAY_SECONDS:-5}"
