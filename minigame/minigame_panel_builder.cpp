@@ -10,6 +10,8 @@ eng::Object* BuildMinigameMenu(eng::Object* canvas) {
     spec.name = "MinigameMenu";
     spec.titleKey = "MINIGAME_TITLE";
     spec.size = {640, 600};
+    // The navigation only activates this screen (no "menuActive"), so it slides in by itself.
+    spec.opensWhenActivated = true;
     ui::Sheet menu = ui::BuildSheet(canvas, spec);
     auto* control = menu.panel->AddComponent<MinigameMenuControl>();
 

@@ -8,6 +8,11 @@ std::shared_ptr<AdsSdk>& Installed() {
     static std::shared_ptr<AdsSdk> sdk = std::make_shared<ScriptedAdsSdk>();
     return sdk;
 }
+AdEventInfo TimedOut(const std::string& placementId) {
+    AdEventInfo info = AdEventInfo::At(placementId);
+    info.timedOut = true;
+    return info;
+}
 }  // namespace
 
 AdsSdk& AdsSdk::Current() {
@@ -18,37 +23,51 @@ void AdsSdk::Install(std::shared_ptr<AdsSdk> sdk) {
     Installed() = sdk ? std::move(sdk) : std::make_shared<ScriptedAdsSdk>();
 }
 
+void ScriptedAdsSdk::Emit(AdKind kind, AdEvent event, AdEventInfo info) {
+    if (listener_) listener_->OnAdEvent(kind, event, info);
+}
+
 void ScriptedAdsSdk::Initialize(const std::string& appId, const std::string& appKey) {
     calls_.push_back({"Initialize", appId});
     appKey_ = appKey;
-    initialized_ = true;
+    initialized_ = initFail_.empty();
+    if (!listener_) return;
+    if (initialized_)
+        listener_->OnInitSuccess();
+    else
+        listener_->OnInitFail(initFail_);
 }
 
-void ScriptedAdsSdk::Load(AdKind, const std::string& placementId) {
+void ScriptedAdsSdk::Load(AdKind kind, const std::string& placementId, int) {
     calls_.push_back({"Load", placementId});
     if (!ready_) {
-        if (std::find(waiting_.begin(), waiting_.end(), placementId) == waiting_.end())
-            waiting_.push_back(placementId);
+        bool known = std::any_of(waiting_.begin(), waiting_.end(),
+                                 [&](const Waiting& w) { return w.placementId == placementId; });
+        if (!known) waiting_.push_back({kind, placementId});
         return;
     }
     if (std::find(loaded_.begin(), loaded_.end(), placementId) == loaded_.end())
         loaded_.push_back(placementId);
-    if (listener_) listener_->OnAdLoaded(placementId);
+    Emit(kind, AdEvent::Loaded, AdEventInfo::At(placementId));
 }
 
 bool ScriptedAdsSdk::IsReady(const std::string& placementId) const {
     return ready_ && std::find(loaded_.begin(), loaded_.end(), placementId) != loaded_.end();
 }
 
-void ScriptedAdsSdk::Show(AdKind, const std::string& placementId) {
+void ScriptedAdsSdk::Show(AdKind kind, const std::string& placementId) {
     calls_.push_back({"Show", placementId});
     if (!IsReady(placementId)) {
-        if (listener_) listener_->OnAdFailed(placementId, "not ready");
+        AdEventInfo info = AdEventInfo::Error(placementId, 1, "not ready");
+        Emit(kind, kind == AdKind::RewardedVideo ? AdEvent::VideoFailed : AdEvent::ShowFailed,
+             info);
         return;
     }
     std::erase(loaded_, placementId);
     showing_ = placementId;
-    if (listener_) listener_->OnAdShown(placementId);
+    showingKind_ = kind;
+    Emit(kind, kind == AdKind::RewardedVideo ? AdEvent::VideoStarted : AdEvent::Shown,
+         AdEventInfo::At(placementId));
 }
 
 void ScriptedAdsSdk::SetReady(bool ready) {
@@ -57,36 +76,51 @@ void ScriptedAdsSdk::SetReady(bool ready) {
         loaded_.clear();
         return;
     }
-    std::vector<std::string> waiting;
+    std::vector<Waiting> waiting;
     waiting.swap(waiting_);
-    for (const auto& p : waiting) {
-        loaded_.push_back(p);
-        if (listener_) listener_->OnAdLoaded(p);
+    for (const auto& w : waiting) {
+        loaded_.push_back(w.placementId);
+        Emit(w.kind, AdEvent::Loaded, AdEventInfo::At(w.placementId));
     }
 }
 
 void ScriptedAdsSdk::Reward() {
-    if (!showing_.empty() && listener_) listener_->OnAdReward(showing_);
+    if (showing_.empty() || showingKind_ != AdKind::RewardedVideo) return;
+    Emit(showingKind_, AdEvent::VideoEnded, AdEventInfo::At(showing_));
+    Emit(showingKind_, AdEvent::Reward, AdEventInfo::At(showing_));
 }
 
 void ScriptedAdsSdk::Fail(const std::string& error) {
     if (!showing_.empty()) {
         std::string p = showing_;
         showing_.clear();
-        if (listener_) listener_->OnAdFailed(p, error);
+        Emit(showingKind_,
+             showingKind_ == AdKind::Splash ? AdEvent::ShowFailed : AdEvent::VideoFailed,
+             AdEventInfo::Error(p, 2, error));
         return;
     }
-    std::vector<std::string> waiting;
+    std::vector<Waiting> waiting;
     waiting.swap(waiting_);
-    for (const auto& p : waiting)
-        if (listener_) listener_->OnAdFailed(p, error);
+    for (const auto& w : waiting)
+        Emit(w.kind, AdEvent::LoadFailed, AdEventInfo::Error(w.placementId, 3, error));
+}
+
+void ScriptedAdsSdk::TimeOut() {
+    std::vector<Waiting> waiting;
+    waiting.swap(waiting_);
+    for (const auto& w : waiting) {
+        if (w.kind == AdKind::Splash)
+            Emit(w.kind, AdEvent::Loaded, TimedOut(w.placementId));
+        else
+            Emit(w.kind, AdEvent::LoadFailed, AdEventInfo::Error(w.placementId, 4, "time-out"));
+    }
 }
 
 void ScriptedAdsSdk::Close() {
     if (showing_.empty()) return;
     std::string p = showing_;
     showing_.clear();
-    if (listener_) listener_->OnAdClosed(p);
+    Emit(showingKind_, AdEvent::Closed, AdEventInfo::At(p));
 }
 
 }  // namespace eng

@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 
+#include "ads/in_game_ads_sdk.h"
 #include "core/save_data.h"
 #include "localization/language_names.h"
 #include "localization/localization_manager.h"
@@ -24,7 +26,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: gatolar [--headless] [--data-dir DIR] [--clock YYYY-MM-DDTHH:MM[:SS]] [--seed N]\n"
-    "               [--lang NAME] [--script FILE] [--scene NAME]\n";
+    "               [--lang NAME] [--script FILE] [--scene NAME] [--ads scripted|house]\n";
 
 struct Options {
     bool headless = false;
@@ -33,6 +35,7 @@ struct Options {
     std::string script;          // "" reads standard input
     std::string scene;           // "" opens the game's start scene
     bool languageGiven = false;  // the window takes the device's language unless told
+    bool houseAds = false;       // headless: the bundled advertisements instead of the script
 };
 
 // False (with a message on standard error) when the command line is wrong.
@@ -44,7 +47,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             continue;
         }
         if (arg != "--data-dir" && arg != "--clock" && arg != "--seed" && arg != "--lang" &&
-            arg != "--script" && arg != "--scene") {
+            arg != "--script" && arg != "--scene" && arg != "--ads") {
             std::fprintf(stderr, "gatolar: unknown option %s\n", argv[i]);
             return false;
         }
@@ -87,6 +90,12 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.languageGiven = true;
         } else if (arg == "--scene") {
             o.scene = value;
+        } else if (arg == "--ads") {
+            if (value != "scripted" && value != "house") {
+                std::fprintf(stderr, "gatolar: --ads takes scripted or house\n");
+                return false;
+            }
+            o.houseAds = value == "house";
         } else {
             o.script = value;
         }
@@ -114,6 +123,7 @@ int RunHeadless(Options& o) {
     eng::InstallScreenshotHandler();
     // The driver first, so that its `log` has the lines the start scene writes as it loads.
     eng::Driver driver(backend);
+    if (o.houseAds) eng::AdsSdk::Install(std::make_shared<InGameAdsSdk>());
     RegisterScenes();
     if (!o.scene.empty() && !eng::Scenes::IsRegistered(o.scene)) {
         std::fprintf(stderr, "gatolar: no scene %s\n", o.scene.c_str());
@@ -136,6 +146,8 @@ int RunWindow(const Options& o) {
     if (o.languageGiven) window.language = o.backend.language;
     window.seed = o.seed.value_or(0);
     window.start = [] {
+        // The advertisements that ship with the game: our own, drawn in the game.
+        eng::AdsSdk::Install(std::make_shared<InGameAdsSdk>());
         RegisterScenes();
         eng::Scenes::Load(StartScene());
     };

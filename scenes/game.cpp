@@ -1,5 +1,7 @@
 #include "scenes/game.h"
 
+#include "ads/ads_builder.h"
+#include "ads/iap_manager.h"
 #include "cats/cat_gold.h"
 #include "cats/catalogue/cat_helper_dictionary.h"
 #include "cats/catalogue/scene_dictionary.h"
@@ -10,7 +12,9 @@
 #include "scenes/game_menu.h"
 #include "scenes/game_parts.h"
 #include "shop/catalogue/objects_dictionary.h"
+#include "shop/shop_menu_control.h"
 #include "ui/message_panel.h"
+#include "ui/navigation.h"
 #include "ui/ui_parts.h"
 #include "wardrobe/catalogue/roupas_dictionary.h"
 
@@ -28,6 +32,7 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     Object::Create("QuestsDictionary")->AddComponent<QuestsDictionary>();
     Object::Create("ObjectsDictionary")->AddComponent<ObjectsDictionary>();
     Object::Create("CatGold")->AddComponent<CatGold>();
+    auto* iap = Object::Create("IAPManager")->AddComponent<IAPManager>();
 
     Object* canvas = Object::Create("Canvas");
     canvas->layout.Stretch();
@@ -41,12 +46,21 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     player->rubyText = bar->FindChild("RubyText")->GetComponent<eng::Text>();
 
     game_scene::BuildNavigation(canvas, bar);
+    // The reward packs stand in the shop's cash section.
+    if (Object* shop = ui::Navigation::Panel(ui::SHOPMENUINDEX))
+        if (auto* control = shop->GetComponent<ShopMenuControl>();
+            control && control->cashContainer)
+            BuildRewardPackButtons(control->cashContainer.Get(), iap);
 
     player->messageMenu = game_scene::BuildCatMessagePanel(canvas);
     player->tutorialMenu = game_scene::BuildTutorialPanel(canvas);
     // Above the tutorial: a new game that began because the old save could not be read says so
     // while the tutorial is open.
     BuildMessagePanel(canvas);
+
+    // Last, so that the no-video dialog lies over every panel; its first activation starts the
+    // advertising.
+    BuildDialogView();
 }
 
 void RegisterGameScene() {

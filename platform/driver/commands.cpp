@@ -16,7 +16,7 @@
 //   text PATH           the text as a JSON string   active PATH  true or false
 //   count PATH          how many active objects     scene        the active scene's name
 //   tree [PATH]         the active tree, then "."   log          log lines since the last, then "."
-//   ads ready|unready|reward|fail|close             drive the scripted advertising SDK
+//   ads ready|unready|reward|fail|timeout|close     drive the scripted advertising SDK
 //   screenshot FILE.png what a player sees (before the first frame, one frame runs first)
 //   player              the player state as one JSON line
 //
@@ -124,6 +124,8 @@ class CommandInterpreter {
             ads.SetReady(false);
         } else if (verb == "fail") {
             ads.Fail();
+        } else if (verb == "timeout") {
+            ads.TimeOut();
         } else {
             if (ads.showing().empty()) return d_.Fail("no advertisement is showing");
             verb == "reward" ? ads.Reward() : ads.Close();

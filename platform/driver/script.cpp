@@ -181,9 +181,10 @@ class ArgumentReader {
         return true;
     }
     bool Ads() {
-        for (std::string_view verb : {"ready", "unready", "reward", "fail", "close"})
+        for (std::string_view verb : {"ready", "unready", "reward", "fail", "timeout", "close"})
             if (args_ == verb) return (c_.text = std::string(args_), true);
-        return Fail("expected ready, unready, reward, fail or close, got " + Quoted(args_));
+        return Fail("expected ready, unready, reward, fail, timeout or close, got " +
+                    Quoted(args_));
     }
     bool Screenshot() {
         c_.text = std::string(args_);

@@ -7,6 +7,7 @@
 
 #include "platform/backends/web/web_backend.h"
 #include "platform/driver/path.h"
+#include "platform/geometry.h"
 #include "platform/object.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
@@ -23,16 +24,18 @@ eng::Object* Find(const char* text) {
 
 extern "C" {
 
-// The centre of the active object on the page, in CSS pixels, into xy[0] and xy[1]; 0 when no
+// The centre of the active object on the page, in CSS pixels, into xy[0] and xy[1]: 1 when it
+// is on the game's canvas, 2 when it lies off it (a finger cannot reach it there), 0 when no
 // active object matches.
 EMSCRIPTEN_KEEPALIVE int gatolar_web_locate(const char* path, double* xy) {
     eng::WebBackend* backend = eng::WebBackend::Current();
     eng::Object* o = backend ? Find(path) : nullptr;
     if (!o) return 0;
-    eng::Vec2 at = backend->ToPage(o->ScreenRect().Center());
+    eng::Vec2 centre = o->ScreenRect().Center();
+    eng::Vec2 at = backend->ToPage(centre);
     xy[0] = at.x;
     xy[1] = at.y;
-    return 1;
+    return eng::Rect{{0, 0}, {eng::kCanvasWidth, eng::kCanvasHeight}}.Contains(centre) ? 1 : 2;
 }
 
 // The text the object shows (its own, or its first text below it); "" when none.

@@ -189,7 +189,8 @@ TEST_F(DriverTest, EveryBadLineReportsItsNumberAndTheRunGoesOn) {
             "error: line 8: key: expected left, right, up, down, enter, backspace or escape, got "
             "\"space\"",
             "error: line 9: scene: takes no argument, got \"now\"",
-            "error: line 10: ads: expected ready, unready, reward, fail or close, got \"maybe\"",
+            "error: line 10: ads: expected ready, unready, reward, fail, timeout or close, got "
+            "\"maybe\"",
             "2", "error: line 12: text: Root/Switch shows no text",
             "error: line 13: tap: no active object matches \"Hidden\"",
             "error: line 14: screenshot: expected FILE.png, got \"shot.jpg\""));
@@ -299,13 +300,11 @@ TEST_F(DriverTest, LifecycleCommandsAndQuitEndsTheRun) {
 class RecordingAds : public eng::AdsListener {
   public:
     std::vector<std::string> events;
-    void OnAdLoaded(const std::string& p) override { events.push_back("loaded " + p); }
-    void OnAdFailed(const std::string& p, const std::string&) override {
-        events.push_back("failed " + p);
+    void OnAdEvent(eng::AdKind, eng::AdEvent e, const eng::AdEventInfo& info) override {
+        static const char* names[] = {"loaded",      "load-failed", "shown", "clicked", "closed",
+                                      "show-failed", "started",     "ended", "failed",  "reward"};
+        events.push_back(std::string(names[static_cast<int>(e)]) + " " + info.placementId);
     }
-    void OnAdShown(const std::string& p) override { events.push_back("shown " + p); }
-    void OnAdReward(const std::string& p) override { events.push_back("reward " + p); }
-    void OnAdClosed(const std::string& p) override { events.push_back("closed " + p); }
 };
 
 TEST_F(DriverTest, AdsCommandsDriveTheScriptedSdk) {
@@ -323,8 +322,11 @@ TEST_F(DriverTest, AdsCommandsDriveTheScriptedSdk) {
     EXPECT_FALSE(sdk.IsReady("video"));
     sdk.Load(eng::AdKind::RewardedVideo, "video");
     EXPECT_TRUE(Run("ads fail\n").empty());
-    EXPECT_THAT(listener.events, ElementsAre("loaded video", "shown video", "reward video",
-                                             "closed video", "failed video"));
+    sdk.Load(eng::AdKind::Splash, "splash");
+    EXPECT_TRUE(Run("ads timeout\n").empty());
+    EXPECT_THAT(listener.events,
+                ElementsAre("loaded video", "started video", "ended video", "reward video",
+                            "closed video", "load-failed video", "loaded splash"));
     sdk.SetListener(nullptr);
 }
 

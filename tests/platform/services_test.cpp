@@ -134,15 +134,42 @@ TEST(RemoteConfig, EmptyByDefaultFileBackedWhenConfigured) {
     EXPECT_EQ(RemoteConfig::Current().GetString("Version", "d"), "d");
 }
 
+const char* EventName(AdEvent e) {
+    switch (e) {
+        case AdEvent::Loaded:
+            return "loaded";
+        case AdEvent::LoadFailed:
+            return "load-failed";
+        case AdEvent::Shown:
+            return "shown";
+        case AdEvent::Clicked:
+            return "clicked";
+        case AdEvent::Closed:
+            return "closed";
+        case AdEvent::ShowFailed:
+            return "show-failed";
+        case AdEvent::VideoStarted:
+            return "started";
+        case AdEvent::VideoEnded:
+            return "ended";
+        case AdEvent::VideoFailed:
+            return "video-failed";
+        case AdEvent::Reward:
+            return "reward";
+    }
+    return "?";
+}
+
 struct AdsLog : AdsListener {
     std::vector<std::string> events;
-    void OnAdLoaded(const std::string& p) override { events.push_back("loaded " + p); }
-    void OnAdFailed(const std::string& p, const std::string& e) override {
-        events.push_back("failed " + p + " " + e);
+    void OnInitSuccess() override { events.push_back("init"); }
+    void OnInitFail(const std::string& m) override { events.push_back("init-fail " + m); }
+    void OnAdEvent(AdKind, AdEvent e, const AdEventInfo& info) override {
+        std::string line = std::string(EventName(e)) + " " + info.placementId;
+        if (!info.errorMessage.empty()) line += " " + info.errorMessage;
+        if (info.timedOut) line += " timed-out";
+        events.push_back(line);
     }
-    void OnAdShown(const std::string& p) override { events.push_back("shown " + p); }
-    void OnAdReward(const std::string& p) override { events.push_back("reward " + p); }
-    void OnAdClosed(const std::string& p) override { events.push_back("closed " + p); }
 };
 
 TEST(ScriptedAds, TheScriptDecidesWhatTheNetworkDoes) {
@@ -164,12 +191,24 @@ TEST(ScriptedAds, TheScriptDecidesWhatTheNetworkDoes) {
     sdk.Fail("broken");
     sdk.SetReady(false);
     sdk.Load(AdKind::Splash, "splash");
+    sdk.Load(AdKind::Interstitial, "inter");
     sdk.Fail();
-    EXPECT_EQ(log.events, (std::vector<std::string>{
-                              "failed video not ready", "loaded video", "shown video",
-                              "reward video", "closed video", "loaded inter", "shown inter",
-                              "failed inter broken", "failed splash no fill"}));
+    sdk.Load(AdKind::Splash, "splash");
+    sdk.TimeOut();
+    EXPECT_EQ(log.events,
+              (std::vector<std::string>{"init", "video-failed video not ready", "loaded video",
+                                        "started video", "ended video", "reward video",
+                                        "closed video", "loaded inter", "shown inter",
+                                        "video-failed inter broken", "load-failed splash no fill",
+                                        "load-failed inter no fill", "loaded splash timed-out"}));
     EXPECT_EQ(sdk.calls().front(), (ScriptedAdsSdk::Call{"Initialize", "app"}));
+
+    ScriptedAdsSdk failing;
+    failing.SetListener(&log);
+    failing.SetInitResult("no network");
+    failing.Initialize("app", "key");
+    EXPECT_FALSE(failing.IsInitialized());
+    EXPECT_EQ(log.events.back(), "init-fail no network");
 }
 
 TEST(DeviceClock, VirtualClockIsInstalledAndMoved) {

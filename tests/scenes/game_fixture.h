@@ -9,6 +9,9 @@
 #include <optional>
 #include <string>
 
+#include "ads/ad_manager.h"
+#include "ads/dialog_view.h"
+
 #include "cats/scene_display_control.h"
 #include "core/player_data_component.h"
 #include "core/save_data.h"
@@ -55,6 +58,9 @@ inline void ResetRequests() {
     QuestMenuControl::updateQuests = false;
     QuestsDictionary::updateQuestDictionary = false;
     CatMenu::clearCatMenus = false;
+    // A run that quit keeps its singletons from making new objects; a new run starts afresh.
+    MonoSingleton<AdManager>::isQuit = false;
+    MonoSingleton<DialogView>::isQuit = false;
 }
 
 class GameTest : public ::testing::Test {
@@ -124,6 +130,9 @@ class GameTest : public ::testing::Test {
     bool DrawCatAs(int catId, bool tired);
     // Opens the quest panel if it is closed.
     void OpenQuestPanel();
+    // Opens a screen as a player does: the top bar's menu button, then the screen's button of the
+    // main menu ("Wardrobe", "Shop"), each given time to slide in.
+    void OpenFromMainMenu(const std::string& button);
 
   private:
     static std::string MakeDataDir();

@@ -60,15 +60,18 @@ async function scene(page) {
       ? Module.UTF8ToString(Module._gatolar_web_scene()) : '');
 }
 
-async function locate(page, objectPath) {
-  return page.evaluate((p) => {
+// Where the object is on the page, or null when no active object matches or, unless `anywhere`,
+// when it lies off the game's canvas where no finger can reach it.
+async function locate(page, objectPath, anywhere = false) {
+  const at = await page.evaluate((p) => {
     const xy = Module._malloc(16);
     const found = Module.ccall('gatolar_web_locate', 'number', ['string', 'number'], [p, xy]);
-    const at = found ? {x: Module.getValue(xy, 'double'), y: Module.getValue(xy + 8, 'double')}
-                     : null;
+    const point = found ? {x: Module.getValue(xy, 'double'), y: Module.getValue(xy + 8, 'double'),
+                           onScreen: found === 1} : null;
     Module._free(xy);
-    return at;
+    return point;
   }, objectPath);
+  return at && (at.onScreen || anywhere) ? at : null;
 }
 
 async function textOf(page, objectPath) {
@@ -92,6 +95,21 @@ async function tap(page, objectPath) {
   await page.touchscreen.tap(at.x, at.y);
   await page.waitForTimeout(150);
 }
+
+// Taps the first of the paths that names an object on the screen; false when none does.
+async function tapFirst(page, paths) {
+  for (const p of paths) {
+    const at = await locate(page, p);
+    if (!at) continue;
+    await page.touchscreen.tap(at.x, at.y);
+    await page.waitForTimeout(150);
+    return true;
+  }
+  return false;
+}
+
+// A panel's close button sits on its sheet, or on the panel itself where the two are one.
+const closeOf = (panel) => [`${panel}/Sheet/CloseButton`, `${panel}/CloseButton`];
 
 async function drag(cdp, from, to, steps = 12) {
   await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [from]});
@@ -181,12 +199,12 @@ async function main() {
 
     // The cat stands somewhere along the wide scenery: drag it into view, as a player would.
     const viewport = page.viewportSize();
-    let cat = await waitFor('the first cat', () => locate(page, '@CatVar[0]'));
+    let cat = await waitFor('the first cat', () => locate(page, '@CatVar[0]', true));
     for (let i = 0; i < 8 && (cat.x < 40 || cat.x > viewport.width - 40); ++i) {
       const dx = Math.max(-250, Math.min(250, viewport.width / 2 - cat.x));
       await drag(cdp, {x: 195, y: 600}, {x: 195 + dx, y: 600});
       await page.waitForTimeout(900);
-      cat = await locate(page, '@CatVar[0]');
+      cat = await locate(page, '@CatVar[0]', true);
     }
     check(cat.x >= 40 && cat.x <= viewport.width - 40, 'a drag brings the first cat into view');
     await page.screenshot({path: path.join(outDir, 'bedroom.png')});
@@ -195,7 +213,7 @@ async function main() {
     await page.touchscreen.tap(cat.x, cat.y);
     await page.waitForTimeout(400);
     await tap(page, '!CatGoQuest');
-    check(await waitFor('the quest row', () => locate(page, '#BuscaPrefab')),
+    check(await waitFor('the quest row', () => locate(page, '#BuscaPrefab', true)),
           'the cat is on its quest and the quest panel shows its row');
     await page.waitForTimeout(600);
     await page.screenshot({path: path.join(outDir, 'quest-panel.png')});
@@ -218,6 +236,48 @@ async function main() {
     await page.waitForTimeout(600);
     await page.screenshot({path: path.join(outDir, 'after-reload.png')});
 
+    // The page hidden (another tab, the phone's home screen) pauses the game and saves it; shown
+    // again, it runs on. Headless chromium never hides a page, so the test tells the page it is.
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', {configurable: true, get: () => h});
+      Object.defineProperty(document, 'visibilityState', {configurable: true,
+                                                          get: () => (h ? 'hidden' : 'visible')});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    const commitsShown = await page.evaluate(() => Module.gatolarCommits || 0);
+    await setHidden(true);
+    const framesHidden = await page.evaluate(() => Module.gatolarFrames);
+    await page.waitForTimeout(500);
+    check(await page.evaluate(() => Module.gatolarFrames) === framesHidden,
+          'a hidden page runs no frames of the game');
+    await storageIdle(page);
+    check(await page.evaluate(() => Module.gatolarCommits) > commitsShown,
+          'going hidden saves the game to the browser\'s storage');
+    await setHidden(false);
+    await page.waitForTimeout(300);
+    check(await page.evaluate(() => Module.gatolarFrames) > framesHidden,
+          'shown again, the game runs on');
+
+    // A name typed on the phone's keyboard: the hidden field takes the keys.
+    if (await tapFirst(page, closeOf('QuestMenu'))) await page.waitForTimeout(500);
+    await tap(page, 'WardrobeButton');
+    await page.waitForTimeout(600);
+    await tap(page, 'InputCatName');
+    await page.waitForTimeout(100);
+    check(await page.evaluate(() => document.activeElement && document.activeElement.id) ===
+          'gatolar-text', 'the name field brings up the keyboard (the hidden field has the focus)');
+    const oldName = await textOf(page, 'InputCatName/Text');
+    for (let i = 0; i < [...oldName].length; ++i) await page.keyboard.press('Backspace');
+    const name = 'Zé Gata';
+    await page.keyboard.type(name);
+    await page.keyboard.press('Enter');
+    await page.waitForTimeout(300);
+    const shownName = await textOf(page, 'InputCatName/Text');
+    check(shownName === name, `the cat is renamed as typed ("${oldName}" to "${shownName}")`);
+    await page.screenshot({path: path.join(outDir, 'wardrobe.png')});
+    await tapFirst(page, closeOf('WardrobeMenu'));
+    await page.waitForTimeout(500);
+
     // Half a minute of play: the quest panel closed and opened, the scenery dragged both ways.
     if (playSeconds > 0) {
       await page.evaluate(() => {
@@ -233,7 +293,7 @@ async function main() {
       });
       const until = Date.now() + playSeconds * 1000;
       for (let i = 0; Date.now() < until; ++i) {
-        if (await locate(page, 'QuestMenu/CloseButton')) await tap(page, 'QuestMenu/CloseButton');
+        await tapFirst(page, closeOf('QuestMenu'));
         await page.waitForTimeout(400);
         await drag(cdp, {x: 300, y: 600}, {x: 60, y: 600}, 20);
         await page.waitForTimeout(700);
@@ -253,7 +313,7 @@ async function main() {
                       over16_7: work.filter((v) => v > 16.7).length},
         frameIntervalMs: {median: round(percentile(gaps, 0.5)), p99: round(percentile(gaps, 0.99)),
                           max: round(gaps[gaps.length - 1] || 0),
-                          over16_7: gaps.filter((v) => v > 16.7 * 1.5).length},
+                          missedFrames: gaps.filter((v) => v > 16.7 * 1.5).length},
       };
     }
   } catch (e) {
