@@ -6,6 +6,7 @@
 #include "cards/craft_menu_builder.h"
 #include "localization/localize.h"
 #include "minigame/minigame_panel_builder.h"
+#include "options/options_panel_builder.h"
 #include "quests/quest_panel_builder.h"
 #include "scenes/game_parts.h"
 #include "shop/shop_panel_builder.h"
@@ -40,6 +41,7 @@ constexpr PanelBuilder kPanels[] = {
     {MenuButtonControl::ALBUMMENUINDEX, BuildAlbumMenu},
     {MenuButtonControl::BOOSTERMENUINDEX, BuildBoosterMenu},
     {MenuButtonControl::CRAFTMENUINDEX, BuildCraftMenu},
+    {MenuButtonControl::OPTIONSMENUINDEX, BuildOptionsMenu},
 };
 
 constexpr ui::Box kQuestButton{{1, 0}, {-24, 24}, {200, 104}, {1, 0}};
