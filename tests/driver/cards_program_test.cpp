@@ -12,9 +12,10 @@
 
 #include "core/player_save_data.h"
 #include "core/save_data.h"
-#include "platform/device.h"
+#include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/json.h"
+#include "test_services.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ TEST(CardsProgram, APackOpenedAndClosedByTapsIsInThePlayerStateAndTheSameSeedGiv
     const fs::path folder =
         fs::temp_directory_path() / ("gatolar-cards-save-" + std::to_string(getpid()));
     fs::create_directories(folder);
-    eng::Device::SetDataFolder(folder.string());
+    eng::Engine engine(TestServices(folder.string()));
     PlayerSaveData data;
     data.pCatGoldTime = eng::DateTime::FromCivil(2026, 6, 1, 12, 0, 0);
     data.pPlayerScenes = {0};
