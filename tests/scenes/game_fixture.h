@@ -48,6 +48,7 @@ inline void CatsAtHome(PlayerSaveData& d, int n) {
 inline void ResetRequests() {
     gatolar::PlayerData::catMessage = false;
     SceneDisplayControl::showCats = false;
+    SceneDisplayControl::catToShow = -1;
     SendTextMessage::messageActive = false;
     SendTextMessage::coinMessageActive = false;
     SendTextMessage::closeCoinMSG = false;
