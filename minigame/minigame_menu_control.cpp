@@ -13,7 +13,9 @@ void MinigameMenuControl::CloseMinigamefocus() {
 }
 
 void MinigameMenuControl::StartMinigame12casas() {
+    // Without a fresh save the duel would write back an older file and undo what was not saved;
+    // when the save fails the player stays here (the save itself tells why).
     if (gatolar::PlayerData* player = gatolar::PlayerData::Instance.Get())
-        SaveData::SavePlayer(*player);
+        if (!SaveData::SavePlayer(*player)) return;
     eng::Scenes::Load("12Casas");
 }

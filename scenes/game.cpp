@@ -12,6 +12,7 @@
 #include "scenes/game_menu.h"
 #include "scenes/game_parts.h"
 #include "shop/catalogue/objects_dictionary.h"
+#include "shop/shop_menu_control.h"
 #include "ui/message_panel.h"
 #include "ui/navigation.h"
 #include "ui/ui_parts.h"
@@ -47,7 +48,9 @@ void BuildGameScene(eng::Scene& /*scene*/) {
     game_scene::BuildNavigation(canvas, bar);
     // The reward packs stand in the shop's cash section.
     if (Object* shop = ui::Navigation::Panel(ui::SHOPMENUINDEX))
-        BuildRewardPackButtons(shop->FindChild("CashContainer"), iap);
+        if (auto* control = shop->GetComponent<ShopMenuControl>();
+            control && control->cashContainer)
+            BuildRewardPackButtons(control->cashContainer.Get(), iap);
 
     player->messageMenu = game_scene::BuildCatMessagePanel(canvas);
     player->tutorialMenu = game_scene::BuildTutorialPanel(canvas);

@@ -54,8 +54,6 @@ MenuButtonControl* BuildNavigation(eng::Object* canvas, eng::Object* topBar) {
     ui::AddText(caption, 30, true)->color = ui::kInk;
     Quillane::BindText(caption, "MENU_QUESTS");
 
-    BuildScreenButtons(canvas, menus);
-
     for (const PanelBuilder& p : kPanels) RegisterMenuPanel(p.index, p.Build(canvas, menus), menus);
     BuildMainMenu(canvas, menus);
 

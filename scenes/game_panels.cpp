@@ -1,7 +1,6 @@
 // The main scene's own panels: the wallet bar, the new-cat message and the first-run tutorial.
 #include <string>
 
-#include "app/menu_button_control.h"
 #include "app/tutorial_control.h"
 #include "app/tutorial_pages.h"
 #include "localization/localize.h"
@@ -31,27 +30,6 @@ eng::Object* BuildTopBar(eng::Object* canvas) {
     rubies->alignment = eng::TextAlign::Left;
     rubies->color = ui::kSheet;
     return bar;
-}
-
-void BuildScreenButtons(eng::Object* canvas, MenuButtonControl* menus) {
-    struct Opener {
-        const char* name;
-        const char* key;
-        const char* label;
-        void (MenuButtonControl::*open)();
-        float x;
-    };
-    for (const Opener& o : {Opener{"WardrobeButton", "MENU_WARDROBE", "OpenWardrobeMenu",
-                                   &MenuButtonControl::OpenWardrobeMenu, 24},
-                            {"ShopButton", "MENU_SHOP", "OpenShopMenu",
-                             &MenuButtonControl::OpenShopMenu, 24 + 200 + 16}}) {
-        eng::Object* button = ui::Place(canvas, o.name, {0, 0}, {o.x, 24}, {200, 104}, {0, 0});
-        ui::AddPanel(button, ui::kPrimary);
-        button->AddComponent<eng::Button>()->onClick.AddListener(o.label, menus, o.open);
-        eng::Object* label = ui::Fill(button, "Label");
-        ui::AddText(label, 30, true)->color = ui::kInk;
-        Quillane::BindText(label, o.key);
-    }
 }
 
 eng::Object* BuildCatMessagePanel(eng::Object* canvas) {

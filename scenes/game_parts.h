@@ -3,8 +3,6 @@
 // together).
 #include "platform/object.h"
 
-class MenuButtonControl;
-
 namespace game_scene {
 
 // Standing positions per scenery; the golden cat needs one more than the catalogue has cats.
@@ -24,10 +22,6 @@ eng::Object* BuildScenery(eng::Object* canvas, eng::Object* catTemplate, eng::Ob
 
 // The wallet and the quest button; returns the bar.
 eng::Object* BuildTopBar(eng::Object* canvas);
-
-// The buttons that open the wardrobe and the shop, beside the quest button, until the main menu
-// takes them over.
-void BuildScreenButtons(eng::Object* canvas, MenuButtonControl* menus);
 
 // The new-cat message panel, holding "NewCatMessage" with "CMText" and "CMCat"; inactive.
 eng::Object* BuildCatMessagePanel(eng::Object* canvas);

@@ -1,8 +1,8 @@
 #include "shop/shop_panel_builder.h"
 
-#include "app/menu_button_control.h"
 #include "localization/localize.h"
 #include "shop/shop_menu_control.h"
+#include "ui/sheet.h"
 #include "ui/ui_parts.h"
 
 namespace {
@@ -13,7 +13,7 @@ using ui::kSheet;
 
 constexpr eng::Vec2 kTop{0.5f, 1.0f};
 constexpr eng::Vec2 kCentre{0.5f, 0.5f};
-constexpr float kTitleBar = 96.0f;
+constexpr float kTitleBar = ui::kTitleBarHeight;
 // The sheet leaves the wallet bar above it in view, so a purchase shows the new balance.
 constexpr eng::Vec2 kSheetSize{672, 1128};
 constexpr eng::Vec2 kSheetAt{0, -52};
@@ -194,38 +194,33 @@ void BuildDialog(eng::Object* sheet, ShopMenuControl* shop) {
 
 }  // namespace
 
-eng::Object* BuildShopPanel(eng::Object* canvas, MenuButtonControl* menus) {
-    eng::Object* panel = ui::Place(canvas, "ShopMenu", kCentre, kSheetAt, kSheetSize);
-    // The wallet stays readable above the sheet; the clear shield only keeps presses off the
-    // scenery.
-    ui::AddShield(panel);
-    ui::AddPanel(ui::Fill(panel, "Sheet"), kSheet);
-    auto* shop = panel->AddComponent<ShopMenuControl>();
+eng::Object* BuildShopPanel(eng::Object* canvas) {
+    ui::SheetSpec spec;
+    spec.name = "ShopMenu";
+    spec.titleKey = "SHOP_TITLE";
+    spec.size = kSheetSize;
+    spec.position = kSheetAt;
+    spec.backArrow = true;
+    // No dimmer: the wallet above the sheet stays as readable as on the scenery, so a purchase
+    // shows the new balance. A clear shield keeps presses off the scenery instead.
+    spec.modal = false;
+    ui::Sheet s = ui::BuildSheet(canvas, spec);
+    ui::AddShield(s.panel)->SetAsFirstSibling();
+    auto* shop = s.panel->AddComponent<ShopMenuControl>();
+    shop->setaBack = &s.back->object();
 
-    eng::Text* title =
-        ui::AddLabel(panel, "Title", "", kTop, {0, -kTitleBar / 2}, {400, 80}, 44, true);
-    title->wrap = false;
-    Quillane::BindText(&title->object(), "SHOP_TITLE");
-    eng::Button* close = ui::AddPictureButton(panel, "CloseButton", "Sprites/UI/Close", {1, 1},
-                                              {-kTitleBar / 2, -kTitleBar / 2}, {96, 96});
-    if (menus)
-        close->onClick.AddListener("CloseShopMenu", menus, &MenuButtonControl::CloseShopMenu);
-    shop->setaBack = &ui::AddPictureButton(panel, "SetaBack", "Sprites/UI/Back", {0, 1},
-                                           {kTitleBar / 2, -kTitleBar / 2}, {96, 96})
-                          ->object();
-
-    BuildSectionButtons(panel, shop);
-    BuildPacks(panel, shop);
-    BuildSlotButtons(panel, shop);
-    BuildGrid(panel, shop);
-    eng::Object* cash = Section(panel, "CashContainer");
+    eng::Object* sheet = s.sheet;
+    BuildSectionButtons(sheet, shop);
+    BuildPacks(sheet, shop);
+    BuildSlotButtons(sheet, shop);
+    BuildGrid(sheet, shop);
+    eng::Object* cash = Section(sheet, "CashContainer");
     shop->cashContainer = cash;
-    BuildDialog(panel, shop);
+    BuildDialog(sheet, shop);
 
     // The shop opens on its main menu of sections.
     for (eng::Object* hidden : {shop->boosterContainer.Get(), shop->roupaButtonsContainer.Get(),
                                 shop->shopItemContainer.Get(), cash, shop->setaBack.Get()})
         hidden->SetActive(false);
-    panel->SetActive(false);
-    return panel;
+    return s.panel;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The shop as the main scene's builder makes it (inactive until the navigation opens it):
 //
-//   ShopMenu                      ShopMenuControl; the sheet
-//     Title, CloseButton, SetaBack
+//   ShopMenu                      ShopMenuControl; a clear shield under the sheet
+//     Sheet                       (ui/sheet.h) Title, CloseButton (the navigation binds it),
+//                                 BackButton (setaBack)
 //     ButtonsContainer            SBoosterBut, SRoupasBut, SObjetosBut, SSceneryBut, SCashBut
 //     BoosterContainer            ShopBooster, ShopBoosterGold, ShopKeys: SBImage, SBPrice, SBName
 //     RoupaButtonsContainer       SHatBut, SBodyBut, SFaceBut, STailBut
@@ -14,6 +15,4 @@
 //                                 SItemPrice, SItemCoin
 #include "platform/object.h"
 
-class MenuButtonControl;
-
-eng::Object* BuildShopPanel(eng::Object* canvas, MenuButtonControl* menus);
+eng::Object* BuildShopPanel(eng::Object* canvas);

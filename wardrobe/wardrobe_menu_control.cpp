@@ -127,9 +127,14 @@ void WardrobeMenuControl::CatDisplay(int i) {
     currentCatI = choice.index;
     currentCat = cats.empty() ? nullptr : cats[static_cast<size_t>(currentCatI)];
 
-    // Without a cat there is nothing to dress; the figure stays away.
+    // Without a cat there is nothing to dress or name; the figure stays away, the field empty.
     SetShown(catObj, currentCat != nullptr);
-    if (!currentCat) return;
+    if (eng::EditableText* field = inputCatName.Get()) field->interactable = currentCat != nullptr;
+    if (!currentCat) {
+        if (eng::EditableText* field = inputCatName.Get()) field->SetText("");
+        MarkWorn();
+        return;
+    }
     if (eng::Image* picture = ImageOf(catObj.Get())) {
         const CatHelperclass* row = CatHelperDictionary::Find(currentCat->catId);
         picture->sprite = row ? row->catSprite : eng::Sprite();

@@ -31,6 +31,47 @@ TEST_F(DuelTest, TheDuelsMusicFollowsTheMusicSetting) {
     }
 }
 
+// The buttons in front (under these views and the exit): at least 96 x 96, inside the 24-pixel
+// margins, and 16 pixels clear of one another.
+void ExpectThumbSized(std::vector<std::string> views) {
+    views.push_back("exit");
+    std::vector<eng::Rect> rects;
+    for (eng::Button* b : eng::Object::FindComponents<eng::Button>()) {
+        bool inFront = false;
+        for (const std::string& v : views)
+            inFront = inFront || b->object().IsDescendantOf(eng::Object::Find(v)) ||
+                      b->object().name() == v;
+        if (!inFront) continue;
+        const eng::Rect r = b->object().ScreenRect();
+        SCOPED_TRACE(b->object().Path());
+        EXPECT_GE(r.Width(), 96.0f);
+        EXPECT_GE(r.Height(), 96.0f);
+        EXPECT_GE(r.min.x, 24.0f);
+        EXPECT_GE(r.min.y, 24.0f);
+        EXPECT_LE(r.max.x, eng::kCanvasWidth - 24.0f);
+        EXPECT_LE(r.max.y, eng::kCanvasHeight - 24.0f);
+        for (const eng::Rect& o : rects) {
+            const bool apart = r.min.x >= o.max.x + 16 || o.min.x >= r.max.x + 16 ||
+                               r.min.y >= o.max.y + 16 || o.min.y >= r.max.y + 16;
+            EXPECT_TRUE(apart);
+        }
+        rects.push_back(r);
+    }
+}
+
+TEST_F(DuelTest, EveryButtonIsBigEnoughForAThumb) {
+    eng::Scenes::Load(kDuelScene);
+    driver().Frames(2);
+    {
+        SCOPED_TRACE("instructions");
+        ExpectThumbSized({"tutorial"});
+    }
+    ASSERT_TRUE(driver().Tap("tutorial/Sheet/StartButton"));
+    ASSERT_NE(WaitForStrike(), 0);
+    EXPECT_EQ(eng::Object::FindComponents<eng::Button>().size(), 4u);  // exit and the attacks
+    ExpectThumbSized({"arena"});
+}
+
 TEST_F(DuelTest, AriesStartingAtHighOpensWithLowAndClimbsTheCycle) {
     StartDuel();
     EXPECT_EQ(core().enemyId, 1);

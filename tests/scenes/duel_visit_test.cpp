@@ -1,5 +1,7 @@
 // A visit to the duel from the main scene: what the player did since the last save is still there
 // when the duel hands back to "Game".
+#include <filesystem>
+
 #include "app/menu_button_control.h"
 #include "game_fixture.h"
 #include "minigame/mg12casas_core.h"
@@ -52,6 +54,28 @@ TEST_F(GameTest, ChangesMadeBeforeTheDuelSurviveTheVisit) {
     EXPECT_EQ(player().totalQuests, 3);
     ASSERT_EQ(player().playerAllCats.size(), 1u);
     EXPECT_EQ(player().playerAllCats[0]->catName.value_or(""), "Tigre");
+}
+
+TEST_F(GameTest, TheDuelDoesNotStartWhenTheSaveBeforeItFails) {
+    RegisterDuelScene();
+    SaveData::NewRun();
+    Save([](PlayerSaveData& d) { CatsAtHome(d, 1); });
+    LoadGame();
+    player().playerRuby = 42;
+    // Something in the way of the save's temporary file: the folder cannot take the save.
+    const std::string blocker = dataDir() + "//player10.cat.tmp";
+    std::filesystem::create_directory(blocker);
+    for (const char* path :
+         {"TopBar/MenuButton", "MainMenu/Sheet/Body/Minigame", "MinigameMenu/Sheet/Body/Duel",
+          "MinigameFocus/FocusSheet/Body/PlayButton"}) {
+        ASSERT_TRUE(driver().Tap(path)) << driver().lastError();
+        driver().Seconds(0.3);
+    }
+    EXPECT_EQ(driver().SceneName(), kGameScene);
+    EXPECT_EQ(player().playerRuby, 42);
+    EXPECT_EQ(driver().Active("MinigameFocus"), true);
+    std::filesystem::remove(blocker);
+    SaveData::NewRun();
 }
 
 }  // namespace

@@ -61,6 +61,13 @@ bool GameTest::DrawCatAs(int catId, bool tired) {
     return false;
 }
 
+void GameTest::OpenFromMainMenu(const std::string& button) {
+    ASSERT_TRUE(driver().Tap("MenuButton")) << driver().lastError();
+    driver().Seconds(0.5);
+    ASSERT_TRUE(driver().Tap("MainMenu/Sheet/Body/" + button)) << driver().lastError();
+    driver().Seconds(0.5);
+}
+
 void GameTest::OpenQuestPanel() {
     if (MenuButtonControl::activeMenuIndex == MenuButtonControl::QUESTMENUINDEX) return;
     ASSERT_TRUE(driver().Tap("QuestButton")) << driver().lastError();

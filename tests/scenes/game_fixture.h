@@ -131,6 +131,9 @@ class GameTest : public ::testing::Test {
     bool DrawCatAs(int catId, bool tired);
     // Opens the quest panel if it is closed.
     void OpenQuestPanel();
+    // Opens a screen as a player does: the top bar's menu button, then the screen's button of the
+    // main menu ("Wardrobe", "Shop"), each given time to slide in.
+    void OpenFromMainMenu(const std::string& button);
 
   private:
     static std::string MakeDataDir();

@@ -26,7 +26,7 @@ class ShopScreen : public GameTest {
             edit(d);
         });
         LoadGame();
-        Tap("ShopButton");
+        OpenFromMainMenu("Shop");
     }
     void Tap(const char* path) {
         ASSERT_TRUE(driver().Tap(path)) << path << ": " << driver().lastError();
@@ -55,7 +55,7 @@ class ShopScreen : public GameTest {
 TEST_F(ShopScreen, TwoHundredCoinsBuyTheCommonPackAndSectionOneStays) {
     Open([](PlayerSaveData& d) { d.pCoins = 200; });
     EXPECT_TRUE(Shown("ButtonsContainer"));
-    EXPECT_FALSE(Shown("ShopMenu/SetaBack"));
+    EXPECT_FALSE(Shown("ShopMenu/Sheet/BackButton"));
     Tap("SBoosterBut");
     EXPECT_TRUE(Shown("BoosterContainer"));
     EXPECT_FALSE(Shown("ButtonsContainer"));
@@ -188,12 +188,12 @@ TEST_F(ShopScreen, TheHatGridHoldsTenThenNineAfterHatSeven) {
     EXPECT_EQ(driver().Count("#ShopItem"), 1);
 
     // The back arrow: from a grid to the slots, from the slots to the main menu.
-    Tap("ShopMenu/SetaBack");
+    Tap("ShopMenu/Sheet/BackButton");
     EXPECT_TRUE(Shown("RoupaButtonsContainer"));
     EXPECT_EQ(shop().setaBackMenu, 2);
-    Tap("ShopMenu/SetaBack");
+    Tap("ShopMenu/Sheet/BackButton");
     EXPECT_TRUE(Shown("ButtonsContainer"));
-    EXPECT_FALSE(Shown("ShopMenu/SetaBack"));
+    EXPECT_FALSE(Shown("ShopMenu/Sheet/BackButton"));
 }
 
 TEST_F(ShopScreen, AllTailsOwnedLeaveAnEmptyGridWithoutArrows) {
@@ -207,11 +207,23 @@ TEST_F(ShopScreen, AllTailsOwnedLeaveAnEmptyGridWithoutArrows) {
     EXPECT_FALSE(Shown("ShopItemContainer/SetaRight"));
     EXPECT_TRUE(Shown("ShopItemContainer/EmptyText"));
     // The sections with nothing to sell show the same.
-    Tap("ShopMenu/SetaBack");
-    Tap("ShopMenu/SetaBack");
+    Tap("ShopMenu/Sheet/BackButton");
+    Tap("ShopMenu/Sheet/BackButton");
     Tap("SObjetosBut");
     EXPECT_EQ(driver().Count("#ShopItem"), 0);
     EXPECT_TRUE(Shown("ShopItemContainer/EmptyText"));
+}
+
+TEST_F(ShopScreen, TheCashSectionHoldsTheRewardPacks) {
+    Open([](PlayerSaveData&) {});
+    EXPECT_FALSE(Shown("CashContainer"));
+    Tap("SCashBut");
+    EXPECT_TRUE(Shown("CashContainer"));
+    EXPECT_TRUE(Shown("CashContainer/Ruby300"));
+    EXPECT_FALSE(Shown("ButtonsContainer"));
+    Tap("ShopMenu/Sheet/BackButton");
+    EXPECT_FALSE(Shown("CashContainer"));
+    EXPECT_TRUE(Shown("ButtonsContainer"));
 }
 
 TEST_F(ShopScreen, ASecondTapWhileTheDialogIsOpenIsIgnored) {
@@ -237,7 +249,7 @@ TEST_F(ShopScreen, TheShopStaysOpenWhileTheDialogIsAndReopensOnItsMainMenu) {
     EXPECT_TRUE(Shown("/Canvas/ShopMenu"));
     EXPECT_EQ(MenuButtonControl::activeMenuIndex, MenuButtonControl::SHOPMENUINDEX);
     Tap("SCCancel");
-    Tap("ShopMenu/CloseButton");
+    Tap("ShopMenu/Sheet/CloseButton");
     EXPECT_FALSE(Shown("/Canvas/ShopMenu"));
     // Closing a screen returns to the main menu, whose shop button opens it again.
     EXPECT_EQ(MenuButtonControl::activeMenuIndex, MenuButtonControl::ALLMENUINDEX);

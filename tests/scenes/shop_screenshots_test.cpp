@@ -46,16 +46,17 @@ TEST_F(ShopScreenshots, WardrobeAndShopInEachLanguage) {
         Quillane::LocalizationManager::ChangeLanguage(code);
         LoadGame();
 
-        Tap("WardrobeButton");
+        OpenFromMainMenu("Wardrobe");
         EXPECT_EQ(driver().Count("#WDitem"), 5);
         Take("wardrobe_" + code + ".png");
-        Tap("WardrobeMenu/CloseButton");
+        Tap("WardrobeMenu/Sheet/CloseButton");
+        driver().Seconds(0.5);
 
-        Tap("ShopButton");
+        OpenFromMainMenu("Shop");
         Take("shop_sections_" + code + ".png");
         Tap("SBoosterBut");
         Take("shop_packs_" + code + ".png");
-        Tap("ShopMenu/SetaBack");
+        Tap("ShopMenu/Sheet/BackButton");
         Tap("SRoupasBut");
         Tap("SHatBut");
         EXPECT_EQ(driver().Count("#ShopItem"), 4);

@@ -24,8 +24,7 @@ class WardrobeScreen : public GameTest {
             d.pBodys = {{3, 2, false}};
         });
         LoadGame();
-        ASSERT_TRUE(driver().Tap("WardrobeButton")) << driver().lastError();
-        driver().Frames(1);
+        OpenFromMainMenu("Wardrobe");
     }
     WardrobeMenuControl& wardrobe() {
         auto* w = eng::Object::FindComponent<WardrobeMenuControl>();
@@ -55,6 +54,21 @@ TEST_F(WardrobeScreen, OneCatHidesBothArrows) {
     EXPECT_TRUE(Shown("CatObj"));
 }
 
+TEST_F(WardrobeScreen, WithoutCatsThereIsNothingToDressOrName) {
+    // A household without cats (only a new game before its tutorial has one).
+    Open(1, 2);
+    player().playerAllCats.clear();
+    wardrobe().CatDisplay(0);
+    EXPECT_FALSE(Shown("CatObj"));
+    EXPECT_FALSE(Shown("CatSetaLeft"));
+    EXPECT_FALSE(Shown("CatSetaRight"));
+    EXPECT_EQ(driver().Text("InputCatName/Text"), "");
+    ASSERT_TRUE(driver().Tap("#WDitem")) << driver().lastError();
+    EXPECT_EQ(driver().Count("#WDitem/Worn"), 0);
+    ASSERT_TRUE(driver().Tap("InputCatName")) << driver().lastError();
+    EXPECT_FALSE(driver().Type("Tom"));  // the field takes no focus
+}
+
 TEST_F(WardrobeScreen, ThreeCatsStepWithTheArrowsAndCatFiveShowsTheLast) {
     Open(3);
     player().playerAllCats[1]->catName = "Tom";
@@ -77,7 +91,7 @@ TEST_F(WardrobeScreen, ThreeCatsStepWithTheArrowsAndCatFiveShowsTheLast) {
     EXPECT_EQ(wardrobe().currentCatI, 1);
 
     // Closing and opening again starts over on the first cat and the hats.
-    ASSERT_TRUE(driver().Tap("WardrobeMenu/CloseButton")) << driver().lastError();
+    ASSERT_TRUE(driver().Tap("WardrobeMenu/Sheet/CloseButton")) << driver().lastError();
     EXPECT_FALSE(Shown("/Canvas/WardrobeMenu"));
     ASSERT_TRUE(driver().Tap("MainMenu/Sheet/Body/Wardrobe")) << driver().lastError();
     EXPECT_EQ(wardrobe().currentCatI, 0);
@@ -89,13 +103,13 @@ TEST_F(WardrobeScreen, ThirteenHatsMakeTwoPagesAndTheLastSitsInTheFirstPlace) {
     const eng::Vec2 first = driver().Find("#WDitem[0]")->layout.anchoredPosition;
     EXPECT_FALSE(Shown("ContainerSetaLeft"));
     EXPECT_TRUE(Shown("ContainerSetaRight"));
-    EXPECT_EQ(driver().Text("WardrobeMenu/PageText"), "1/2");
+    EXPECT_EQ(driver().Text("WardrobeMenu/Sheet/PageText"), "1/2");
     ASSERT_TRUE(driver().Tap("ContainerSetaRight")) << driver().lastError();
     EXPECT_EQ(driver().Count("#WDitem"), 1);
     EXPECT_EQ(driver().Find("#WDitem")->layout.anchoredPosition, first);
     EXPECT_TRUE(Shown("ContainerSetaLeft"));
     EXPECT_FALSE(Shown("ContainerSetaRight"));
-    EXPECT_EQ(driver().Text("WardrobeMenu/PageText"), "2/2");
+    EXPECT_EQ(driver().Text("WardrobeMenu/Sheet/PageText"), "2/2");
     // The thirteenth owned hat is hat 2 (owned twice): its icon is in the cell.
     EXPECT_EQ(SpriteOf(driver().Find("#WDitem/Image")),
               RoupasDictionary::hatList.at(2).roupaShop.itemSprite);
