@@ -48,7 +48,6 @@ bool DressSlot(eng::Object& figure, const char* slot, bool worn, int category, i
 }  // namespace
 
 void SceneDisplayControl::OnCreate() {
-    catToShow = -1;
     Instance = this;
 }
 
