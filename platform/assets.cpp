@@ -10,11 +10,44 @@
 namespace eng {
 namespace {
 
+struct Baked {
+    int width = 0;
+    int height = 0;
+};
+
 struct Cache {
     std::string root = GATOLAR_ASSETS_DIR;
+    std::string baked = GATOLAR_BAKED_DIR;
+    bool indexRead = false;
+    std::map<std::string, Baked, std::less<>> index;
     std::map<std::string, Sprite, std::less<>> sprites;
     std::map<std::string, std::optional<std::string>, std::less<>> texts;
 };
+
+// "path width height" lines; one read for every picture, so that a screen's sprites cost no
+// file reads until they are drawn.
+void ReadIndex(Cache& c) {
+    c.indexRead = true;
+    c.index.clear();
+    if (c.baked.empty()) return;
+    std::optional<std::string> text = Files::Read(c.baked + "/index.txt");
+    if (!text) return;
+    size_t at = 0;
+    while (at < text->size()) {
+        size_t end = text->find('\n', at);
+        if (end == std::string::npos) end = text->size();
+        std::string_view line(text->data() + at, end - at);
+        at = end + 1;
+        size_t a = line.rfind(' ');
+        size_t b = a == std::string_view::npos || a == 0 ? a : line.rfind(' ', a - 1);
+        if (b == std::string_view::npos || b == 0) continue;
+        Baked entry;
+        entry.width = std::atoi(std::string(line.substr(b + 1, a - b - 1)).c_str());
+        entry.height = std::atoi(std::string(line.substr(a + 1)).c_str());
+        if (entry.width > 0 && entry.height > 0)
+            c.index.emplace(std::string(line.substr(0, b)), entry);
+    }
+}
 
 Cache& C() {
     static Cache cache;
@@ -94,7 +127,16 @@ Sprite Sprite::Missing(std::string path) {
 Sprite Assets::LoadSprite(std::string_view resourcePath) {
     Cache& c = C();
     if (auto it = c.sprites.find(resourcePath); it != c.sprites.end()) return it->second;
+    if (!c.indexRead) ReadIndex(c);
     Sprite sprite;
+    if (auto baked = c.index.find(resourcePath); baked != c.index.end()) {
+        sprite = Sprite::Make(
+            std::string(resourcePath),
+            c.baked + "/" + std::string(resourcePath) + std::string(kBakedPictureExtension),
+            baked->second.width, baked->second.height);
+        c.sprites.emplace(std::string(resourcePath), sprite);
+        return sprite;
+    }
     for (const char* ext : {".svg", ".png"}) {
         std::string file = c.root + "/" + std::string(resourcePath) + ext;
         if (!Files::Exists(file)) continue;
@@ -126,8 +168,22 @@ std::optional<std::string> Assets::LoadText(std::string_view resourcePath) {
 }
 
 void Assets::SetRoot(std::string folder) {
-    C().root = std::move(folder);
+    Cache& c = C();
+    c.baked = folder == GATOLAR_ASSETS_DIR ? GATOLAR_BAKED_DIR : "";
+    c.indexRead = false;
+    c.root = std::move(folder);
     ClearCache();
+}
+
+void Assets::SetBakedFolder(std::string folder) {
+    Cache& c = C();
+    c.baked = std::move(folder);
+    c.indexRead = false;
+    ClearCache();
+}
+
+const std::string& Assets::BakedFolder() {
+    return C().baked;
 }
 
 const std::string& Assets::Root() {

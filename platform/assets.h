@@ -6,16 +6,20 @@
 // stops the game.
 //
 // A Sprite knows its path, its file and its size in pixels; the pixels themselves are the
-// renderer's business, loaded by it from file() when it first draws the sprite. A sprite whose
-// picture was not found is empty too, but remembers the path it was asked for: an Image that
-// never had a picture draws a plain rectangle of its colour, one whose picture is missing draws
-// nothing.
+// renderer's business, loaded by it from file() when it first draws the sprite. Where the build
+// has baked the pictures (tools/bake), file() is the baked one and nothing is read until then. A
+// sprite whose picture was not found is empty too, but remembers the path it was asked for: an
+// Image that never had a picture draws a plain rectangle of its colour, one whose picture is
+// missing draws nothing.
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace eng {
+
+// The file ending of a picture baked by tools/bake (platform/render/pixel_file.h).
+inline constexpr std::string_view kBakedPictureExtension = ".gpix";
 
 class Sprite {
   public:
@@ -53,9 +57,14 @@ class Assets {
     static std::optional<std::string> LoadText(std::string_view resourcePath);
 
     // The folder resource paths are taken from; GATOLAR_ASSETS_DIR unless set. Clears the cache.
+    // The baked pictures stand for that folder's own only: another root has none.
     static void SetRoot(std::string folder);
     static const std::string& Root();
     static void ClearCache();
+    // The folder of baked pictures with its index.txt ("" for none); GATOLAR_BAKED_DIR, read on
+    // first use, unless set. Clears the cache.
+    static void SetBakedFolder(std::string folder);
+    static const std::string& BakedFolder();
 };
 
 }  // namespace eng

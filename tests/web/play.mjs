@@ -316,6 +316,27 @@ async function main() {
                           missedFrames: gaps.filter((v) => v > 16.7 * 1.5).length},
       };
     }
+
+    // On a desktop the canvas is letterboxed in a wide window and the mouse plays.
+    const desk = await browser.newContext({viewport: {width: 1280, height: 800}});
+    const deskPage = await desk.newPage();
+    deskPage.on('pageerror', (e) => errors.push(String(e)));
+    await deskPage.goto(url);
+    await firstGameFrame(deskPage);
+    await waitFor('the tutorial on a desktop', () => locate(deskPage, '!CloseTutorialMessage'));
+    await deskPage.waitForTimeout(800);  // the tutorial slides in
+    await deskPage.screenshot({path: path.join(outDir, 'desktop.png')});
+    const close = await locate(deskPage, '!CloseTutorialMessage');
+    const bars = await deskPage.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return {width: c.clientWidth, height: c.clientHeight};
+    });
+    check(bars.width === 1280 && bars.height === 800, 'the canvas fills the desktop window');
+    await deskPage.mouse.click(close.x, close.y);
+    check(await waitFor('the new-cat message after a click',
+                        () => locate(deskPage, 'NewCatMessage')).catch(() => null),
+          'a mouse click closes the tutorial');
+    await desk.close();
   } catch (e) {
     check(false, e.message);
     await page.screenshot({path: path.join(outDir, 'failure.png')}).catch(() => {});

@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 
+#include "platform/assets.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/render/pixel_file.h"
 
 namespace eng {
 namespace {
@@ -52,6 +54,41 @@ void TintPixels(SDL_Surface& s, uint32_t rgbTint) {
     }
 }
 
+bool EndsWith(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+// A baked picture (render/pixel_file.h) as an ARGB8888 surface; nullptr when it cannot be read.
+SDL_Surface* LoadBaked(const std::string& file) {
+    std::optional<std::string> bytes = Files::Read(file);
+    int w = 0, h = 0;
+    if (!bytes || !PixelFileSize(*bytes, w, h)) return nullptr;
+    // Every pixel is written by the decoder: the surface takes pixels of ours, not zeroed first,
+    // and frees them as its own.
+    auto* pixels = static_cast<uint32_t*>(SDL_malloc(size_t(w) * size_t(h) * 4));
+    SDL_Surface* s = pixels ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, w * 4,
+                                                                 SDL_PIXELFORMAT_ARGB8888)
+                            : nullptr;
+    if (!s) {
+        SDL_free(pixels);
+        return nullptr;
+    }
+    s->flags &= ~SDL_PREALLOC;
+    if (!DecodePixelFile(*bytes, pixels, w, h, w)) {
+        SDL_FreeSurface(s);
+        s = nullptr;
+    }
+    return s;
+}
+
+// The baked copy of a picture at width x height, if the baker made one: "<name>@WxH.gpix".
+std::string BakedAtSize(std::string_view own, int width, int height) {
+    std::string file(own.substr(0, own.size() - kBakedPictureExtension.size()));
+    file += '@' + std::to_string(width) + 'x' + std::to_string(height);
+    file += kBakedPictureExtension;
+    return file;
+}
+
 SDL_Texture* TextureOf(SDL_Renderer* r, SDL_Surface* s) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -90,8 +127,10 @@ SdlPictureCache::SdlPictureCache(SDL_Renderer* renderer, int keepFrames)
     : renderer_(renderer), keepFrames_(keepFrames) {}
 
 SdlPictureCache::~SdlPictureCache() {
-    for (auto& [path, e] : entries_)
+    for (auto& [path, e] : entries_) {
         if (e.own.texture) SDL_DestroyTexture(e.own.texture);
+        if (e.ownPixels) SDL_FreeSurface(e.ownPixels);
+    }
     for (auto& [key, s] : sized_) Free(s.picture);
 }
 
@@ -114,15 +153,26 @@ SdlPictureCache::Entry& SdlPictureCache::EntryFor(std::string_view path, std::st
     if (it != entries_.end()) return it->second;
     Entry e;
     std::string name(file);
-    e.isSvg = name.size() > 4 && name.compare(name.size() - 4, 4, ".svg") == 0;
-    if (SDL_Surface* s = name.empty() ? nullptr : IMG_Load(name.c_str())) {
-        e.own.texture = TextureOf(renderer_, s);
+    e.isSvg = EndsWith(name, ".svg");
+    e.isBaked = EndsWith(name, kBakedPictureExtension);
+    if (SDL_Surface* s = name.empty() ? nullptr
+                         : e.isBaked  ? LoadBaked(name)
+                                      : IMG_Load(name.c_str())) {
         e.own.width = s->w;
         e.own.height = s->h;
-        SDL_FreeSurface(s);
+        if (e.isBaked && softwareCopies_) {
+            // A software target draws copies of plain pixels; the texture waits until a
+            // picture is stretched, and these pixels become its first copy.
+            e.ownPixels = s;
+        } else {
+            e.own.texture = TextureOf(renderer_, s);
+            SDL_FreeSurface(s);
+        }
     }
-    if (!e.own.texture)
+    if (!e.own.texture && !e.ownPixels) {
+        e.own = {};
         Log::Error("Picture could not be read: " + std::string(path) + " (" + name + ")");
+    }
     return entries_.emplace(std::string(path), e).first->second;
 }
 
@@ -130,12 +180,44 @@ const SdlPictureCache::Picture& SdlPictureCache::Own(std::string_view path, std:
     return EntryFor(path, file).own;
 }
 
-SdlPictureCache::Picture SdlPictureCache::Rasterise(const Entry& e, std::string_view file,
-                                                    int width, int height, uint32_t rgbTint) {
+SDL_Texture* SdlPictureCache::OwnTexture(std::string_view path, std::string_view file) {
+    Entry& e = EntryFor(path, file);
+    if (e.own.texture || e.own.width <= 0) return e.own.texture;
+    SDL_Surface* s = e.ownPixels ? e.ownPixels : LoadBaked(std::string(file));
+    e.ownPixels = nullptr;
+    if (s) {
+        e.own.texture = TextureOf(renderer_, s);
+        SDL_FreeSurface(s);
+    }
+    return e.own.texture;
+}
+
+SdlPictureCache::Picture SdlPictureCache::Rasterise(Entry& e, std::string_view file, int width,
+                                                    int height, uint32_t rgbTint) {
     Picture p;
     std::string name(file);
     SDL_Surface* surface = nullptr;
-    if (e.isSvg) {
+    if (e.isBaked) {
+        // Baked at this size, or stretched from its own as any other picture.
+        std::string sized = BakedAtSize(name, width, height);
+        surface = Files::Exists(sized) ? LoadBaked(sized) : nullptr;
+        if (!surface) {
+            SDL_Surface* original = e.ownPixels ? e.ownPixels : LoadBaked(name);
+            e.ownPixels = nullptr;
+            if (original && original->w == width && original->h == height) {
+                surface = original;
+                original = nullptr;
+            } else if (original) {
+                surface =
+                    SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+                if (surface && SDL_SoftStretchLinear(original, nullptr, surface, nullptr) != 0) {
+                    SDL_FreeSurface(surface);
+                    surface = nullptr;
+                }
+            }
+            if (original) SDL_FreeSurface(original);
+        }
+    } else if (e.isSvg) {
         std::optional<std::string> text = Files::Read(name);
         std::optional<std::string> sized = text ? SvgAtSize(*text, width, height) : std::nullopt;
         if (sized) {
@@ -156,7 +238,12 @@ SdlPictureCache::Picture SdlPictureCache::Rasterise(const Entry& e, std::string_
         if (argb) SDL_FreeSurface(argb);
     }
     if (surface && softwareCopies_) {
-        p.pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+            p.pixels = surface;
+            surface = nullptr;
+        } else {
+            p.pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        }
         if (p.pixels) {
             p.width = p.pixels->w;
             p.height = p.pixels->h;
@@ -181,7 +268,7 @@ const SdlPictureCache::Picture& SdlPictureCache::ForSize(std::string_view path,
         e.fresh = e.lastFrame < frame_ - 1;
         e.lastFrame = frame_;
     }
-    if (!e.own.texture) return e.own;
+    if (e.own.width <= 0) return e.own;
     if (!softwareCopies_ && width == e.own.width && height == e.own.height) return e.own;
     // Very large copies (a zoomed scenery) would cost more memory than stretching costs time.
     if (int64_t(width) * height > 4096 * 4096) return e.own;
@@ -223,14 +310,14 @@ void SdlPictureCache::EndFrame() {
 size_t SdlPictureCache::OwnCount() const {
     size_t n = 0;
     for (const auto& [path, e] : entries_)
-        if (e.own.texture) ++n;
+        if (e.own.width > 0) ++n;
     return n;
 }
 
 size_t SdlPictureCache::OwnBytes() const {
     size_t bytes = 0;
     for (const auto& [path, e] : entries_)
-        if (e.own.texture) bytes += size_t(e.own.width) * e.own.height * 4;
+        if (e.own.texture || e.ownPixels) bytes += size_t(e.own.width) * e.own.height * 4;
     return bytes;
 }
 

@@ -31,7 +31,9 @@ class SdlPictureCache {
     SdlPictureCache& operator=(const SdlPictureCache&) = delete;
 
     struct Picture {
-        SDL_Texture* texture = nullptr;  // nullptr: could not be read; drawn as nothing
+        // nullptr: could not be read (width 0), drawn as nothing; or, for a baked picture on a
+        // software target, not made yet (OwnTexture makes it).
+        SDL_Texture* texture = nullptr;
         // For a software target, the copies at a drawn size are plain ARGB8888 pixels that the
         // renderer blends itself (and they have no texture).
         SDL_Surface* pixels = nullptr;
@@ -42,8 +44,11 @@ class SdlPictureCache {
     // Copies at drawn sizes as pixels (every size, the picture's own too) instead of textures.
     // Switching drops the copies made for the other kind.
     void SetSoftwareCopies(bool on);
-    // The picture at its own size (loaded on first use; a failure writes one line).
+    // The picture at its own size (loaded on first use; a failure writes one line and leaves
+    // width 0).
     const Picture& Own(std::string_view path, std::string_view file);
+    // Its texture, made now if it was not yet; nullptr when it cannot be read.
+    SDL_Texture* OwnTexture(std::string_view path, std::string_view file);
     // The picture for drawing at width x height pixels: its own texture stretched, or a copy
     // rasterised at that size. With software copies, `rgbTint` (0xRRGGBB) is worked into the
     // copy's pixels, so that a picture that is always tinted alike (the scenery's warm light)
@@ -64,6 +69,9 @@ class SdlPictureCache {
     struct Entry {
         Picture own;
         bool isSvg = false;
+        bool isBaked = false;  // tools/bake's pixels, at its own size and at listed sizes
+        // A baked picture's pixels, decoded and not yet handed on to a texture or a copy.
+        SDL_Surface* ownPixels = nullptr;
         int64_t lastFrame = -2;  // the last frame it was drawn in, at any size
         bool fresh = true;       // not drawn in the frame before this one
     };
@@ -87,8 +95,7 @@ class SdlPictureCache {
         }
     };
     Entry& EntryFor(std::string_view path, std::string_view file);
-    Picture Rasterise(const Entry& e, std::string_view file, int width, int height,
-                      uint32_t rgbTint);
+    Picture Rasterise(Entry& e, std::string_view file, int width, int height, uint32_t rgbTint);
 
     void Free(Picture& p);
 

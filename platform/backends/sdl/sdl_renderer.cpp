@@ -93,7 +93,7 @@ struct SdlRenderer::Impl {
 
 void SdlRenderer::Impl::DrawPicture(const DrawCommand& c, const CanvasFit& fit) {
     const SdlPictureCache::Picture& own = pictures.Own(c.picturePath, c.pictureFile);
-    if (!own.texture) return;
+    if (own.width <= 0) return;
     Rect r = c.rect;
     if (c.preserveAspect && own.width > 0 && own.height > 0 && r.Width() > 0 && r.Height() > 0) {
         float s = std::min(r.Width() / own.width, r.Height() / own.height);
@@ -117,18 +117,23 @@ void SdlRenderer::Impl::DrawPicture(const DrawCommand& c, const CanvasFit& fit) 
         Blit(*p->pixels, p->runs, dst, referenceBlend ? c.color : Color{1, 1, 1, c.color.a});
         return;
     }
-    if (!p->texture) p = &own;
+    SDL_Texture* texture = p->texture;
+    if (!texture) {
+        p = &own;
+        texture = pictures.OwnTexture(c.picturePath, c.pictureFile);
+        if (!texture) return;
+    }
     SDL_Rect src{0, 0, p->width, p->height};
     if (c.fillAmount < 1.0f) {
         src.w = std::max(1, static_cast<int>(std::lround(p->width * c.fillAmount)));
         dst.w = std::max(1, static_cast<int>(std::lround(dst.w * c.fillAmount)));
     }
-    SDL_SetTextureColorMod(p->texture, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
-    SDL_SetTextureAlphaMod(p->texture, Byte(c.color.a));
+    SDL_SetTextureColorMod(texture, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
+    SDL_SetTextureAlphaMod(texture, Byte(c.color.a));
     if (flip)
-        SDL_RenderCopyEx(renderer, p->texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
+        SDL_RenderCopyEx(renderer, texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
     else
-        SDL_RenderCopy(renderer, p->texture, &src, &dst);
+        SDL_RenderCopy(renderer, texture, &src, &dst);
 }
 
 // Pixels of the same size as their place, blended straight into the software target: the
@@ -447,7 +452,7 @@ Renderer::Stats SdlRenderer::GetStats() const {
 }
 
 bool SdlRenderer::Preload(std::string_view path, std::string_view file) {
-    return impl_ && impl_->pictures.Own(path, file).texture != nullptr;
+    return impl_ && impl_->pictures.Own(path, file).width > 0;
 }
 
 OffscreenRenderer::OffscreenRenderer(SDL_Surface* surface, SDL_Renderer* software,
