@@ -70,12 +70,26 @@ struct Game {
     }
 };
 
+void FramesOfLogic(benchmark::State& state, Game& game) {
+    int64_t before = bench::Allocations();
+    for (auto _ : state) game.backend.NewFrame();
+    state.counters["allocs_per_frame"] =
+        double(bench::Allocations() - before) / double(std::max<int64_t>(state.iterations(), 1));
+}
+
 void BM_GameFrameLogic(benchmark::State& state) {
     eng::Log::SetEcho(false);
     Game game;
-    for (auto _ : state) game.backend.NewFrame();
+    FramesOfLogic(state, game);
 }
 BENCHMARK(BM_GameFrameLogic)->Unit(benchmark::kMicrosecond);
+
+void BM_TutorialFrameLogic(benchmark::State& state) {
+    eng::Log::SetEcho(false);
+    Game game(true);
+    FramesOfLogic(state, game);
+}
+BENCHMARK(BM_TutorialFrameLogic)->Unit(benchmark::kMicrosecond);
 
 void FramesWithDrawing(benchmark::State& state, Game& game) {
     auto renderer = eng::MakeOffscreenRenderer(720, 1280);

@@ -1,5 +1,6 @@
 #include "core/nrbf_reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -32,6 +33,9 @@ class Decoder {
         g_.objects.reserve(in_.size() / 48);
         g_.values.reserve(in_.size() / 8);
         g_.items.reserve(in_.size() / 32);
+        // A save has about fifteen classes and a string per cat: no growth on the way.
+        g_.classes.reserve(std::min<size_t>(32, in_.size() / 64));
+        g_.texts.reserve(std::min<size_t>(32, in_.size() / 64));
         stack_.reserve(16);
         if (!ReadHeader() || !ReadRecords() || !Resolve()) return error_;
         return std::move(g_);

@@ -2,6 +2,7 @@
 // a fixed few levels deep, so nothing here recurses on the input: a reference that leads somewhere
 // unexpected (another class, a cycle back to the root) is simply the wrong class at that place.
 #include <array>
+#include <optional>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -31,9 +32,17 @@ bool SplitGeneric(std::string_view name, GenericName& out) {
     if (open == std::string_view::npos || name.back() != ']') return false;
     out.base = name.substr(0, open);
     std::string_view inner = name.substr(open + 1, name.size() - open - 2);
+    // Type names are long and brackets and commas few: the scan skips everything else with one
+    // table lookup per character.
+    static constexpr auto kMarks = [] {
+        std::array<bool, 256> marks{};
+        marks['['] = marks[']'] = marks[','] = true;
+        return marks;
+    }();
     int depth = 0;
     size_t start = 0;
     for (size_t i = 0; i <= inner.size(); ++i) {
+        if (i < inner.size() && !kMarks[static_cast<unsigned char>(inner[i])]) continue;
         char c = i < inner.size() ? inner[i] : ',';
         if (c == '[') ++depth;
         if (c == ']') --depth;
@@ -86,6 +95,26 @@ constexpr SysType kSysTypes[] = {
     {sl::kObjectComparer, {sl::kInt32}, 1},
 };
 
+// Whether `name` is the type `t` spelled as the runtime spells it, each argument with its library
+// (the base library for Int32, `gameLibrary` for our classes). Names spelled so are found by a
+// few comparisons; any other spelling goes to SplitGeneric, which gives the same answer for these
+// (no bracket in a library name, as the caller makes sure) and the only answer for the rest.
+bool IsCanonical(std::string_view name, const SysType& t, std::string_view gameLibrary) {
+    auto eat = [&](std::string_view s) {
+        if (!name.starts_with(s)) return false;
+        name.remove_prefix(s.size());
+        return true;
+    };
+    if (!eat(t.base) || !eat("[")) return false;
+    for (int i = 0; i < t.argc; ++i) {
+        std::string_view library = t.args[i] == sl::kInt32 ? sl::kBaseLibrary : gameLibrary;
+        if ((i > 0 && !eat(",")) || !eat("[") || !eat(t.args[i]) || !eat(", ") || !eat(library) ||
+            !eat("]"))
+            return false;
+    }
+    return name == "]";
+}
+
 // A place in the snapshot, spelled out only when something there is wrong:
 // "pPlayerQuests[2].value".
 struct Where {
@@ -136,9 +165,11 @@ class SaveReader {
         const auto& ci = g_.ClassOf(*root);
         out.rootClass = std::string(ci.name);
         if (ci.system || ci.name != sl::kSaveClass) return out;
+        std::string_view library = g_.libraries.at(ci.libraryId);
+        if (library.find_first_of("[]") == std::string_view::npos) gameLibrary_ = library;
         PlayerSaveData d{PlayerSaveData::Blank{}};
         if (!ReadMembers(*root, d, {sl::kSaveClass})) return nrbf::Error{error_, g_.endOffset};
-        d.saveLibrary = std::string(g_.libraries.at(ci.libraryId));
+        d.saveLibrary = std::string(library);
         out.data = std::move(d);
         return out;
     }
@@ -151,6 +182,8 @@ class SaveReader {
     // Per class of the stream, which runtime classes it was found to be (two bits each: checked,
     // matches): the pairs of a dictionary share one class, so its name is parsed once.
     std::vector<uint32_t> verdicts_;
+    // The library of the root's class, when type names may be compared with it directly.
+    std::optional<std::string_view> gameLibrary_;
 
     bool Fail(const Where& where, std::string_view what) {
         if (error_.empty()) error_ = where.str() + " " + std::string(what);
@@ -163,10 +196,13 @@ class SaveReader {
         if (!(v & checked)) {
             const auto& ci = g_.ClassOf(o);
             const SysType& t = kSysTypes[static_cast<int>(sys)];
-            GenericName n;
-            bool match = ci.system && ci.name.starts_with(t.base) && SplitGeneric(ci.name, n) &&
-                         n.base == t.base && n.argc == t.argc;
-            for (int i = 0; match && i < t.argc; ++i) match = n.args[i] == t.args[i];
+            bool match = ci.system && gameLibrary_ && IsCanonical(ci.name, t, *gameLibrary_);
+            if (!match) {
+                GenericName n;
+                match = ci.system && ci.name.starts_with(t.base) && SplitGeneric(ci.name, n) &&
+                        n.base == t.base && n.argc == t.argc;
+                for (int i = 0; match && i < t.argc; ++i) match = n.args[i] == t.args[i];
+            }
             v |= checked | (match ? checked << 1 : 0);
         }
         return v & (checked << 1);

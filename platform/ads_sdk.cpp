@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
+#include "platform/services.h"
+
 namespace eng {
 namespace {
-std::shared_ptr<AdsSdk>& Installed() {
-    static std::shared_ptr<AdsSdk> sdk = std::make_shared<ScriptedAdsSdk>();
-    return sdk;
-}
 AdEventInfo TimedOut(const std::string& placementId) {
     AdEventInfo info = AdEventInfo::At(placementId);
     info.timedOut = true;
@@ -16,11 +14,7 @@ AdEventInfo TimedOut(const std::string& placementId) {
 }  // namespace
 
 AdsSdk& AdsSdk::Current() {
-    return *Installed();
-}
-
-void AdsSdk::Install(std::shared_ptr<AdsSdk> sdk) {
-    Installed() = sdk ? std::move(sdk) : std::make_shared<ScriptedAdsSdk>();
+    return *Services::Current().ads;
 }
 
 void ScriptedAdsSdk::Emit(AdKind kind, AdEvent event, AdEventInfo info) {

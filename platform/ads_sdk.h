@@ -75,9 +75,8 @@ class AdsSdk {
     virtual bool IsReady(const std::string& placementId) const = 0;
     virtual void Show(AdKind kind, const std::string& placementId) = 0;
 
-    // The installed SDK; a ScriptedAdsSdk until something else is installed.
+    // The running engine's (services.h); a ScriptedAdsSdk unless the backend gives another.
     static AdsSdk& Current();
-    static void Install(std::shared_ptr<AdsSdk> sdk);
 };
 
 // The test SDK: nothing happens on its own. A test or the driver says what the network does:

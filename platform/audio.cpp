@@ -2,20 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/services.h"
+
 namespace eng {
-namespace {
-std::shared_ptr<MusicPlayer>& Installed() {
-    static std::shared_ptr<MusicPlayer> player = std::make_shared<SilentMusicPlayer>();
-    return player;
-}
-}  // namespace
-
 MusicPlayer& MusicPlayer::Current() {
-    return *Installed();
-}
-
-void MusicPlayer::Install(std::shared_ptr<MusicPlayer> player) {
-    Installed() = player ? std::move(player) : std::make_shared<SilentMusicPlayer>();
+    return *Services::Current().music;
 }
 
 void SilentMusicPlayer::SetVolume(float volume) {

@@ -1,6 +1,6 @@
 #pragma once
-// The music player: one track at a time, one volume from 0 to 1. The installed player is silent
-// (it remembers the volume and the track) until a backend installs one that makes sound.
+// The music player: one track at a time, one volume from 0 to 1. The services' player is silent
+// (it remembers the volume and the track) unless the backend gives one that makes sound.
 #include <memory>
 #include <string>
 
@@ -15,8 +15,8 @@ class MusicPlayer {
     virtual void Play(const std::string& track) = 0;
     virtual const std::string& Playing() const = 0;
 
+    // The running engine's (services.h).
     static MusicPlayer& Current();
-    static void Install(std::shared_ptr<MusicPlayer> player);
 };
 
 class SilentMusicPlayer : public MusicPlayer {

@@ -3,20 +3,11 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/services.h"
+
 namespace eng {
-namespace {
-std::shared_ptr<Clock>& Installed() {
-    static std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
-    return clock;
-}
-}  // namespace
-
 Clock& Clock::Device() {
-    return *Installed();
-}
-
-void Clock::Install(std::shared_ptr<Clock> clock) {
-    Installed() = clock ? std::move(clock) : std::make_shared<SystemClock>();
+    return *Services::Current().clock;
 }
 
 DateTime SystemClock::Now() const {

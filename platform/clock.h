@@ -2,7 +2,7 @@
 // Time. Two clocks: the frame clock (Time: the frame's deltaTime and the game time the frame loop
 // adds up, which timed sequences wait on), and the device clock (Clock: the local date and time of
 // the device, which the game reads for quest timers and the golden cat). Tests and the headless
-// driver install a VirtualClock, which they advance with the frames and can jump.
+// driver give their services a VirtualClock, which they advance with the frames and can jump.
 #include <cstdint>
 #include <memory>
 
@@ -25,9 +25,8 @@ class Clock {
     // The device's local date and time, kind Local.
     virtual DateTime Now() const = 0;
 
-    // The installed device clock; the system clock until something else is installed.
+    // The device clock of the running engine's services (services.h).
     static Clock& Device();
-    static void Install(std::shared_ptr<Clock> clock);
 };
 
 class SystemClock : public Clock {

@@ -1,6 +1,8 @@
 // One frame of the game loop, and the application's lifecycle events.
 #include "platform/engine.h"
 
+#include "platform/services.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -21,7 +23,9 @@ Engine::State& S() {
 }
 }  // namespace detail
 
-Engine::Engine() : state_(std::make_unique<State>()) {
+Engine::Engine(std::shared_ptr<Services> services)
+    : services_(services ? std::move(services) : std::make_shared<Services>()),
+      state_(std::make_unique<State>()) {
     if (g_current) {
         std::fprintf(stderr, "eng::Engine: only one engine may exist at a time\n");
         std::abort();

@@ -27,9 +27,13 @@
 
 namespace eng {
 
+struct Services;
+
 class Engine {
   public:
-    Engine();
+    // With the services of the device it runs on (services.h); none: a default set with no data
+    // folder.
+    explicit Engine(std::shared_ptr<Services> services = nullptr);
     // Destroys every object (OnDisable and OnDestroy as at a scene change).
     ~Engine();
     Engine(const Engine&) = delete;
@@ -37,6 +41,8 @@ class Engine {
 
     static Engine& Current();
     static Engine* CurrentOrNull();
+
+    Services& services() { return *services_; }
 
     void Frame(float dt);
     bool InFrame() const;
@@ -72,6 +78,7 @@ class Engine {
     State& state() { return *state_; }
 
   private:
+    std::shared_ptr<Services> services_;
     std::unique_ptr<State> state_;
 };
 

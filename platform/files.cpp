@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "platform/services.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,13 +22,9 @@ bool Failed(std::string* why, const std::string& what, int error) {
     return false;
 }
 
-std::function<void()>& CommitHook() {
-    static std::function<void()> hook;
-    return hook;
-}
-
+// A change that landed is handed to the data folder's storage: a browser's persists it.
 bool Committed(bool ok) {
-    if (ok && CommitHook()) CommitHook()();
+    if (ok) Services::Current().storage->Commit();
     return ok;
 }
 
@@ -126,10 +124,6 @@ bool Files::MakeDirs(const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
     return std::filesystem::is_directory(path, ec);
-}
-
-void Files::SetCommitHook(std::function<void()> hook) {
-    CommitHook() = std::move(hook);
 }
 
 void Files::SimulateCrashAfterBytes(long long bytes) {

@@ -28,9 +28,9 @@ class Files {
     static bool RenameNoReplace(const std::string& from, const std::string& to);
     static bool MakeDirs(const std::string& path);
 
-    // Called after every write, delete or rename that succeeded: a backend whose storage keeps
-    // changes only when told to (the browser's database) commits them here. Empty: nothing.
-    static void SetCommitHook(std::function<void()> hook);
+    // Every write, delete or rename that succeeded ends with the commit step of the running
+    // engine's storage (Storage::Commit in services.h): a backend whose storage keeps changes
+    // only when told to (the browser's database) commits them there.
 
     // Test hook: when set, WriteAtomic stops after writing this many bytes of the temporary file
     // and reports failure, as a crash in the middle of a write would. Negative disables it.

@@ -78,8 +78,12 @@ void LiveObjects(std::vector<Object*>& out) {
 
 namespace {
 
-std::vector<std::string_view> SplitPath(std::string_view path) {
-    std::vector<std::string_view> parts;
+// The names of a path. Animations look their targets up by path in every frame, so the list is
+// kept from one call to the next and allocates nothing once it has grown; no lookup calls
+// another while it uses the list.
+const std::vector<std::string_view>& SplitPath(std::string_view path) {
+    thread_local std::vector<std::string_view> parts;
+    parts.clear();
     size_t start = 0;
     while (start <= path.size()) {
         size_t slash = path.find('/', start);
@@ -131,7 +135,7 @@ Object* Follow(const Object* from, const Scene* scene, const std::vector<std::st
 }  // namespace
 
 Object* Object::FindChild(std::string_view path) const {
-    auto parts = SplitPath(path);
+    const auto& parts = SplitPath(path);
     if (!path.empty() && path[0] == '/') return Follow(nullptr, scene_, parts, 0);
     return Follow(this, scene_, parts, 0);
 }
@@ -145,7 +149,7 @@ Object* Object::Find(std::string_view nameOrPath) {
             if (o->name_ == nameOrPath) return o;
         return nullptr;
     }
-    auto parts = SplitPath(nameOrPath);
+    const auto& parts = SplitPath(nameOrPath);
     if (parts.empty()) return nullptr;
     if (nameOrPath[0] == '/') {
         Object* o = Follow(nullptr, s.active.get(), parts, 0);

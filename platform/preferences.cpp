@@ -8,20 +8,28 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "platform/services.h"
 
 namespace eng {
-namespace {
 
-struct Store {
+class PreferenceStore {
+  public:
     bool loaded = false;
     std::string folder;  // the data folder the store was read from
     std::map<std::string, std::variant<int, std::string>, std::less<>> values;
     bool dirty = false;
 };
 
+std::shared_ptr<PreferenceStore> MakePreferenceStore() {
+    return std::make_shared<PreferenceStore>();
+}
+
+namespace {
+
+using Store = PreferenceStore;
+
 Store& Raw() {
-    static Store store;
-    return store;
+    return *Services::Current().preferences;
 }
 
 Store& Loaded() {
@@ -30,6 +38,7 @@ Store& Loaded() {
     s = Store{};
     s.loaded = true;
     s.folder = Device::DataFolder();
+    if (s.folder.empty()) return s;
     const std::string path = Preferences::FilePath();
     if (!Files::Exists(path)) return s;
     auto text = Files::Read(path);
@@ -50,6 +59,7 @@ Store& Loaded() {
 }  // namespace
 
 std::string Preferences::FilePath() {
+    if (Device::DataFolder().empty()) return "";
     return Device::DataFolder() + "/preferences.json";
 }
 
@@ -112,6 +122,10 @@ bool Preferences::Save() {
             out.Set(key, Json(std::get<int>(value)));
         else
             out.Set(key, Json(std::get<std::string>(value)));
+    }
+    if (s.folder.empty()) {
+        Log::Error("Preferences not saved: no data folder is set");
+        return false;
     }
     Files::MakeDirs(s.folder);
     if (!Files::WriteAtomic(FilePath(), out.Dump())) {

@@ -5,10 +5,15 @@
 // again when the data folder has changed since. A malformed file gives an empty store and one
 // error line. A key holds one value: setting an int over a string replaces it, and reading it as
 // the other kind gives the default.
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace eng {
+
+// The store behind Preferences, one per set of services (services.h).
+class PreferenceStore;
+std::shared_ptr<PreferenceStore> MakePreferenceStore();
 
 class Preferences {
   public:
@@ -22,6 +27,7 @@ class Preferences {
     // Writes the store if it changed since the last write; true when the file is up to date.
     static bool Save();
     // Forgets what is in memory, so the next access reads the file again (a restart in tests).
+    // Without a data folder the store starts empty, and Save refuses with an error line.
     static void Reload();
     static std::string FilePath();
 };

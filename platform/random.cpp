@@ -1,6 +1,8 @@
 // xoshiro256** seeded through splitmix64: small, fast and the same on every target.
 #include "platform/random.h"
 
+#include "platform/services.h"
+
 namespace eng {
 namespace {
 uint64_t SplitMix(uint64_t& x) {
@@ -54,8 +56,7 @@ float Random::NextFloat(float lo, float hi) {
 }
 
 Random& Random::Shared() {
-    static Random shared;
-    return shared;
+    return Services::Current().random;
 }
 
 }  // namespace eng

@@ -17,7 +17,7 @@ class Random {
     float NextFloat(float lo, float hi);
     uint64_t NextBits();
 
-    // The shared source and its draws.
+    // The running engine's source (services.h) and its draws.
     static Random& Shared();
     static void SeedShared(uint64_t seed) { Shared().Seed(seed); }
     static int Range(int lo, int hi) { return Shared().NextInt(lo, hi); }

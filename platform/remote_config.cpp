@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "platform/services.h"
 
 namespace eng {
 namespace {
@@ -14,26 +15,19 @@ class EmptyRemoteConfig : public RemoteConfig {
     }
 };
 
-std::shared_ptr<RemoteConfig>& Installed() {
-    static std::shared_ptr<RemoteConfig> config = std::make_shared<EmptyRemoteConfig>();
-    return config;
-}
-
 }  // namespace
 
 RemoteConfig& RemoteConfig::Current() {
-    return *Installed();
+    return *Services::Current().remoteConfig;
 }
 
-void RemoteConfig::Install(std::shared_ptr<RemoteConfig> config) {
-    Installed() = config ? std::move(config) : std::make_shared<EmptyRemoteConfig>();
+std::shared_ptr<RemoteConfig> RemoteConfig::Empty() {
+    return std::make_shared<EmptyRemoteConfig>();
 }
 
-void RemoteConfig::Configure(std::string_view source) {
-    if (source.empty())
-        Install(nullptr);
-    else
-        Install(std::make_shared<FileRemoteConfig>(std::string(source)));
+std::shared_ptr<RemoteConfig> RemoteConfig::FromSetting(std::string_view source) {
+    if (source.empty()) return Empty();
+    return std::make_shared<FileRemoteConfig>(std::string(source));
 }
 
 FileRemoteConfig::FileRemoteConfig(const std::string& path) {

@@ -1,6 +1,6 @@
 #pragma once
-// Remote configuration: strings by key, announced by a service outside the game. The installed
-// service is empty (every key gives its default) unless a source is configured: a JSON file whose
+// Remote configuration: strings by key, announced by a service outside the game. The service
+// is empty (every key gives its default) unless a source is configured: a JSON file whose
 // top level is an object of strings.
 #include <map>
 #include <memory>
@@ -14,10 +14,12 @@ class RemoteConfig {
     virtual ~RemoteConfig() = default;
     virtual std::string GetString(std::string_view key, std::string_view defaultValue) const = 0;
 
+    // The running engine's (services.h).
     static RemoteConfig& Current();
-    static void Install(std::shared_ptr<RemoteConfig> config);
-    // The setting that names the source: "" installs the empty service, a path the file-backed one.
-    static void Configure(std::string_view source);
+    // The service for the setting that names the source: "" the empty one, a path the file-backed
+    // one.
+    static std::shared_ptr<RemoteConfig> FromSetting(std::string_view source);
+    static std::shared_ptr<RemoteConfig> Empty();
 };
 
 // Reads the file once, when made. A missing or malformed file gives an empty service and one

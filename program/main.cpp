@@ -19,7 +19,9 @@
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/datetime.h"
 #include "platform/driver/driver.h"
+#include "platform/engine.h"
 #include "platform/scene.h"
+#include "platform/services.h"
 #include "scenes/registry.h"
 
 namespace {
@@ -123,7 +125,7 @@ int RunHeadless(Options& o) {
     eng::InstallScreenshotHandler();
     // The driver first, so that its `log` has the lines the start scene writes as it loads.
     eng::Driver driver(backend);
-    if (o.houseAds) eng::AdsSdk::Install(std::make_shared<InGameAdsSdk>());
+    if (o.houseAds) backend.services().ads = std::make_shared<InGameAdsSdk>();
     RegisterScenes();
     if (!o.scene.empty() && !eng::Scenes::IsRegistered(o.scene)) {
         std::fprintf(stderr, "gatolar: no scene %s\n", o.scene.c_str());
@@ -147,7 +149,7 @@ int RunWindow(const Options& o) {
     window.seed = o.seed.value_or(0);
     window.start = [] {
         // The advertisements that ship with the game: our own, drawn in the game.
-        eng::AdsSdk::Install(std::make_shared<InGameAdsSdk>());
+        eng::Engine::Current().services().ads = std::make_shared<InGameAdsSdk>();
         RegisterScenes();
         eng::Scenes::Load(StartScene());
     };

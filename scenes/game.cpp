@@ -11,6 +11,7 @@
 #include "quests/quest_panel_builder.h"
 #include "scenes/game_menu.h"
 #include "scenes/game_parts.h"
+#include "scenes/game_statics.h"
 #include "shop/catalogue/objects_dictionary.h"
 #include "shop/shop_menu_control.h"
 #include "ui/message_panel.h"
@@ -21,6 +22,7 @@
 using eng::Object;
 
 void BuildGameScene(eng::Scene& /*scene*/) {
+    ResetGameStatics();
     // The order of the roots is the order of their hooks: the player state loads the save
     // before anything reads it, and the scenery catalogue is built before the display draws.
     Object* playerObject = Object::Create("PlayerData");

@@ -94,7 +94,7 @@ TEST_F(InGameAdsTest, LoadsFailOrRunOutOfTime) {
 TEST_F(InGameAdsTest, TheAdsManagerPaysThroughTheBundledSdk) {
     auto installed = std::make_shared<InGameAdsSdk>(InGameAdsSdk::Settings{
         .loadSeconds = 0.5f, .failChance = 0.0f, .splashSeconds = 1.0f, .rewardSeconds = 3.0f});
-    eng::AdsSdk::Install(installed);
+    eng::Services::Current().ads = installed;
     AdManager* ads = AdManager::Instance();
     ads->Init();
     driver.Seconds(0.6);  // the splash is loaded and shown at once
@@ -113,7 +113,6 @@ TEST_F(InGameAdsTest, TheAdsManagerPaysThroughTheBundledSdk) {
     driver.Seconds(1);
     EXPECT_EQ(paid, 1);
     EXPECT_TRUE(installed->IsReady(AdManager::RewardVideoID));  // the next one came in
-    eng::AdsSdk::Install(nullptr);
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include "localization/localization_manager.h"
 #include "platform/assets.h"
 #include "platform/device.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "test_services.h"
 #include "test_temp.h"
 
 class CardsFixture : public ::testing::Test {
@@ -19,7 +21,7 @@ class CardsFixture : public ::testing::Test {
     void SetUp() override {
         folder_ = TestTempDir(std::string("gatolar-cards-") +
                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        eng::Device::SetDataFolder(folder_.string());
+        engine_ = std::make_unique<eng::Engine>(TestServices(folder_.string()));
         eng::Preferences::Reload();
         eng::Assets::SetRoot(GATOLAR_ASSETS_DIR);
         Quillane::LocalizationManager::instance.reset();
@@ -28,6 +30,7 @@ class CardsFixture : public ::testing::Test {
     void TearDown() override {
         Quillane::LocalizationManager::instance.reset();
         eng::Preferences::Reload();
+        engine_.reset();
         std::filesystem::remove_all(folder_);
     }
     void Build(const char* language) {
@@ -38,4 +41,5 @@ class CardsFixture : public ::testing::Test {
 
     CardsDictionary dictionary;
     std::filesystem::path folder_;
+    std::unique_ptr<eng::Engine> engine_;
 };

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/engine.h"
 #include "platform/scene.h"
+#include "platform/services.h"
 #include "platform/widgets.h"
 #include "ui/reflection_helper.h"
 
@@ -28,14 +29,13 @@ class ClockAndSingletons : public ::testing::Test {
     void SetUp() override {
         MonoSingleton<AdDialog>::isQuit = false;
         clock = std::make_shared<VirtualClock>(DateTime::FromCivil(2026, 12, 29, 8, 30));
-        Clock::Install(clock);
+        engine.services().clock = clock;
         Scenes::Register("Game", [](Scene&) {
             Object::Create("Canvas");
             Object::Create("AdDialog")->AddComponent<AdDialog>();
         });
         Scenes::Register("Other", [](Scene&) { Object::Create("Elsewhere"); });
     }
-    void TearDown() override { Clock::Install(nullptr); }
     std::shared_ptr<VirtualClock> clock;
     Engine engine;
 };

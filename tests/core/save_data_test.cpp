@@ -14,8 +14,10 @@
 #include "core/save_json.h"
 #include "platform/clock.h"
 #include "platform/device.h"
+#include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "test_services.h"
 
 namespace fs = std::filesystem;
 using eng::LogLevel;
@@ -35,16 +37,14 @@ class SaveDataTest : public ::testing::Test {
         std::random_device rd;
         dir_ = fs::temp_directory_path() / ("gatolar-save-" + std::to_string(rd()));
         fs::create_directories(dir_);
-        old_ = eng::Device::DataFolder();
-        eng::Device::SetDataFolder(dir_.string());
+        engine_ = std::make_unique<eng::Engine>(TestServices(dir_.string()));
         SaveData::NewRun();
     }
     void TearDown() override {
         eng::Files::SimulateCrashAfterBytes(-1);
         eng::Files::SimulateStatError(0);
-        eng::Clock::Install(nullptr);
         SaveData::NewRun();
-        eng::Device::SetDataFolder(old_);
+        engine_.reset();
         fs::remove_all(dir_);
     }
     std::string SaveFile() const { return (dir_ / "player10.cat").string(); }
@@ -57,7 +57,7 @@ class SaveDataTest : public ::testing::Test {
     }
 
     fs::path dir_;
-    std::string old_;
+    std::unique_ptr<eng::Engine> engine_;
     eng::LogCapture log_;
 };
 
@@ -68,9 +68,9 @@ TEST_F(SaveDataTest, ThePathIsTheDataFolderTwoSlashesAndTheFileName) {
 
 TEST_F(SaveDataTest, NoFileGivesANewGame) {
     const eng::DateTime now{638100000000000000, eng::DateTimeKind::Local};
-    eng::Clock::Install(std::make_shared<eng::VirtualClock>(now));
+    eng::Services::Current().clock = std::make_shared<eng::VirtualClock>(now);
     auto d = SaveData::LoadPlayer();
-    eng::Clock::Install(nullptr);
+    eng::Services::Current().clock = std::make_shared<eng::SystemClock>();
     ASSERT_TRUE(d);
     EXPECT_EQ(log_.Lines(), (std::vector<LogLine>{{LogLevel::Error, "Arquivo não existe"}}));
     EXPECT_EQ(d->pCoins, 100);
@@ -291,7 +291,7 @@ TEST_F(SaveDataTest, AFailedStatusCheckKeepsTheGoodSaveForTheNextStart) {
 // next start kept the save aside as unreadable.
 TEST_F(SaveDataTest, AClockPastTheCalendarSavesTheLastValidInstant) {
     const eng::DateTime past{eng::DateTime::kMaxTicks + 86'400'0000000LL, eng::DateTimeKind::Local};
-    eng::Clock::Install(std::make_shared<eng::VirtualClock>(past));
+    eng::Services::Current().clock = std::make_shared<eng::VirtualClock>(past);
     PlayerState player;
     player.LoadPlayerData(SaveData::LoadPlayerOrRecover());
     player.playerQuests.Add(7, BuscasVar(60, 10, 1, 0, eng::Clock::Device().Now()));

@@ -30,7 +30,6 @@ class Bindings : public loc_test::StoreTest {
         Quillane::BindText(o, key, std::move(parameters));
         return o->GetComponent<eng::Text>();
     }
-    eng::Engine engine;
 };
 
 }  // namespace
@@ -58,7 +57,7 @@ TEST_F(Bindings, ActiveBindingsFollowALanguageChangeAndHiddenOnesCatchUpWhenShow
     eng::Text* shown = BoundText("Shown", "SCR_GANHOU");
     eng::Object* panel = eng::Object::Create("Panel");
     eng::Text* hidden = BoundText("Hidden", "SCR_GANHOU", panel);
-    engine.Frame(kDt);
+    eng::Engine::Current().Frame(kDt);
     EXPECT_EQ(shown->text, "Você ganhou!");
     EXPECT_EQ(hidden->text, "Você ganhou!");
 
@@ -79,7 +78,7 @@ TEST_F(Bindings, ActiveBindingsFollowALanguageChangeAndHiddenOnesCatchUpWhenShow
 TEST_F(Bindings, ADestroyedBindingIsNoLongerCalled) {
     eng::Text* text = BoundText("Gone", "SCR_GANHOU");
     eng::Object::Destroy(&text->object());
-    engine.Frame(kDt);
+    eng::Engine::Current().Frame(kDt);
     LM::ChangeLanguage("en");
     EXPECT_EQ(LM::OnChangeLanguage.ListenerCount(), 0u);
 }

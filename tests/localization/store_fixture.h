@@ -11,7 +11,9 @@
 #include "localization/localization_asset.h"
 #include "localization/localization_manager.h"
 #include "platform/device.h"
+#include "platform/engine.h"
 #include "platform/preferences.h"
+#include "test_services.h"
 
 namespace loc_test {
 
@@ -38,8 +40,7 @@ class StoreTest : public ::testing::Test {
                   ("gatolar-loc-" + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder_);
-        eng::Device::SetDataFolder(folder_.string());
-        eng::Device::SetSystemLanguage("English");
+        engine_ = std::make_unique<eng::Engine>(TestServices(folder_.string(), "English"));
         eng::Preferences::Reload();
         Install(kSmallStore);
     }
@@ -47,6 +48,7 @@ class StoreTest : public ::testing::Test {
         Quillane::LocalizationManager::instance.reset();
         Quillane::LocalizationManager::OnChangeLanguage.RemoveAllListeners();
         eng::Preferences::Reload();
+        engine_.reset();
         std::filesystem::remove_all(folder_);
     }
     static void Install(const char* json) {
@@ -60,6 +62,7 @@ class StoreTest : public ::testing::Test {
 
   private:
     std::filesystem::path folder_;
+    std::unique_ptr<eng::Engine> engine_;
 };
 
 }  // namespace loc_test

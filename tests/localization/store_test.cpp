@@ -94,7 +94,7 @@ TEST_F(StoreTest, ResetAlwaysAnnouncesAndStoresTheResult) {
     EXPECT_EQ(eng::Preferences::GetString(LM::PREFS_CURRENT_LANGUAGE), "pt");
 
     LM::Instance().StartWithDeviceLanguage = true;
-    eng::Device::SetSystemLanguage("English");
+    eng::Services::Current().systemLanguage = "English";
     LM::ResetCurrentLanguage();
     EXPECT_EQ(LM::CurrentLanguage().code, "en");
     EXPECT_EQ(eng::Preferences::GetString(LM::PREFS_CURRENT_LANGUAGE), "en");
@@ -121,7 +121,7 @@ TEST_F(StoreTest, CurrentLanguageResolvesFromTheStoredChoiceThenTheDeviceThenThe
         eng::Preferences::DeleteKey(LM::PREFS_CURRENT_LANGUAGE);
         if (c.stored) eng::Preferences::SetString(LM::PREFS_CURRENT_LANGUAGE, c.stored);
         LM::Instance().StartWithDeviceLanguage = c.deviceFirst;
-        eng::Device::SetSystemLanguage(c.device);
+        eng::Services::Current().systemLanguage = c.device;
         std::string where = std::string(c.stored ? c.stored : "-") + "/" + c.device;
         EXPECT_EQ(LM::CurrentLanguage().code, c.expected) << where;
         // Resolving writes nothing.

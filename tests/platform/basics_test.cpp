@@ -3,10 +3,12 @@
 #include <filesystem>
 
 #include "platform/datetime.h"
+#include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/number_text.h"
+#include "platform/services.h"
 #include "test_temp.h"
 
 using namespace eng;
@@ -145,8 +147,15 @@ TEST(Files, CommitHookFollowsEveryChangeThatLanded) {
     auto dir = TestTempDir("gatolar_files_commit_test");
     std::filesystem::remove_all(dir);
     ASSERT_TRUE(Files::MakeDirs(dir.string()));
+    struct Counting : Storage {
+        explicit Counting(int& n) : Storage(""), commits(n) {}
+        void Commit() override { ++commits; }
+        int& commits;
+    };
     int commits = 0;
-    Files::SetCommitHook([&] { ++commits; });
+    auto services = std::make_shared<Services>();
+    services->storage = std::make_shared<Counting>(commits);
+    auto engine = std::make_unique<Engine>(services);
     std::string path = (dir / "player10.cat").string();
     std::string aside = (dir / "player10.cat.bad").string();
     EXPECT_TRUE(Files::WriteAtomic(path, "save"));
@@ -163,7 +172,7 @@ TEST(Files, CommitHookFollowsEveryChangeThatLanded) {
     EXPECT_EQ(commits, 4);
     EXPECT_FALSE(Files::Delete(path));  // gone already
     EXPECT_EQ(commits, 4);
-    Files::SetCommitHook(nullptr);
+    engine.reset();
     EXPECT_TRUE(Files::Delete(aside));
     EXPECT_EQ(commits, 4);
     std::filesystem::remove_all(dir);

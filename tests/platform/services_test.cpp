@@ -7,11 +7,13 @@
 #include "platform/assets.h"
 #include "platform/clock.h"
 #include "platform/device.h"
+#include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/remote_config.h"
+#include "test_services.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -44,8 +46,7 @@ TEST(RandomSource, IntegerDrawsNeverReachTheUpperBound) {
 
 TEST(Preferences, SurviveARestartAndAMalformedFileStartsEmpty) {
     fs::path dir = FreshDir("prefs");
-    Device::SetDataFolder(dir.string());
-    Preferences::Reload();
+    Engine engine(TestServices(dir.string()));
     EXPECT_FALSE(Preferences::HasKey("Language"));
     Preferences::SetString("Language", "pt");
     Preferences::SetInt("MusicVolume", 1);
@@ -113,24 +114,25 @@ TEST(Assets, SpritesAndDataByResourcePathAndOneLineForAMissingOne) {
 }
 
 TEST(RemoteConfig, EmptyByDefaultFileBackedWhenConfigured) {
+    Engine engine(TestServices());
     EXPECT_EQ(RemoteConfig::Current().GetString("Version", "1.0.0"), "1.0.0");
     fs::path dir = FreshDir("remote");
     std::string file = (dir / "remote.json").string();
     ASSERT_TRUE(Files::WriteAtomic(file, "{\"Version\":\"1.2.0\",\"Count\":3}"));
-    RemoteConfig::Configure(file);
+    engine.services().remoteConfig = RemoteConfig::FromSetting(file);
     EXPECT_EQ(RemoteConfig::Current().GetString("Version", "1.0.0"), "1.2.0");
     EXPECT_EQ(RemoteConfig::Current().GetString("Count", "none"), "none");
     {
         LogCapture log;
-        RemoteConfig::Configure((dir / "missing.json").string());
+        engine.services().remoteConfig = RemoteConfig::FromSetting((dir / "missing.json").string());
         EXPECT_EQ(log.Lines().size(), 1u);
         EXPECT_EQ(RemoteConfig::Current().GetString("Version", "d"), "d");
     }
     auto test = std::make_shared<TestRemoteConfig>();
     test->Set("Version", "9.9.9");
-    RemoteConfig::Install(test);
+    engine.services().remoteConfig = test;
     EXPECT_EQ(RemoteConfig::Current().GetString("Version", ""), "9.9.9");
-    RemoteConfig::Configure("");
+    engine.services().remoteConfig = RemoteConfig::FromSetting("");
     EXPECT_EQ(RemoteConfig::Current().GetString("Version", "d"), "d");
 }
 
@@ -213,15 +215,42 @@ TEST(ScriptedAds, TheScriptDecidesWhatTheNetworkDoes) {
 
 TEST(DeviceClock, VirtualClockIsInstalledAndMoved) {
     auto clock = std::make_shared<VirtualClock>(DateTime::FromCivil(2026, 12, 29, 8, 30));
-    Clock::Install(clock);
+    Engine engine(TestServices());
+    engine.services().clock = clock;
     EXPECT_EQ(Clock::Device().Now().ToIso(), "2026-12-29T08:30:00");
     EXPECT_EQ(Clock::Device().Now().kind, DateTimeKind::Local);
     clock->AdvanceSeconds(90);
     EXPECT_EQ(Clock::Device().Now().ToIso(), "2026-12-29T08:31:30");
-    Clock::Install(nullptr);
+    engine.services().clock = std::make_shared<SystemClock>();
     DateTime now = Clock::Device().Now();
     EXPECT_EQ(now.kind, DateTimeKind::Local);
     EXPECT_GE(now.Year(), 2024);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Storage, WithoutADataFolderNothingIsWrittenAndTheAttemptIsAnError) {
+    // Run from a scratch folder, so that a fallback on the working folder would show.
+    fs::path scratch = FreshDir("no-data-folder");
+    const fs::path before = fs::current_path();
+    fs::current_path(scratch);
+    {
+        Engine engine(TestServices());
+        EXPECT_EQ(Device::DataFolder(), "");
+        EXPECT_EQ(Preferences::FilePath(), "");
+        LogCapture log;
+        Preferences::SetString("Language", "pt");
+        EXPECT_EQ(Preferences::GetString("Language"), "pt");  // kept for this run
+        EXPECT_FALSE(Preferences::Save());
+        EXPECT_EQ(log.Lines(),
+                  (std::vector<LogLine>{
+                      {LogLevel::Error, "Preferences not saved: no data folder is set"}}));
+    }
+    EXPECT_TRUE(fs::is_empty(scratch));
+    fs::current_path(before);
+    fs::remove_all(scratch);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "quests/quest_busy_update.h"
 #include "quests/quest_menu_control.h"
 #include "scenes/game.h"
+#include "scenes/game_statics.h"
 #include "ui/send_text_message.h"
 
 namespace gametest {
@@ -44,20 +45,9 @@ inline void CatsAtHome(PlayerSaveData& d, int n) {
     }
 }
 
-// Static requests outlive a scene; every test starts from none.
+// Every test starts as a freshly started program would.
 inline void ResetRequests() {
-    gatolar::PlayerData::catMessage = false;
-    SceneDisplayControl::showCats = false;
-    SendTextMessage::messageActive = false;
-    SendTextMessage::coinMessageActive = false;
-    SendTextMessage::closeCoinMSG = false;
-    SendTextMessage::msgText.clear();
-    QuestBusyUpdate::coinsMessage = false;
-    QuestBusyUpdate::oneCompleteControl = false;
-    QuestMenuControl::adOn = false;
-    QuestMenuControl::updateQuests = false;
-    QuestsDictionary::updateQuestDictionary = false;
-    CatMenu::clearCatMenus = false;
+    ResetGameStaticsForNewProcess();
     // A run that quit keeps its singletons from making new objects; a new run starts afresh.
     MonoSingleton<AdManager>::isQuit = false;
     MonoSingleton<DialogView>::isQuit = false;
@@ -68,13 +58,11 @@ class GameTest : public ::testing::Test {
     GameTest() : dataDir_(MakeDataDir()) {
         ResetRequests();
         remote_ = std::make_shared<eng::TestRemoteConfig>();
-        eng::RemoteConfig::Install(remote_);
         StartBackend(kStart);
     }
     ~GameTest() override {
         driver_.reset();
         backend_.reset();
-        eng::RemoteConfig::Install(std::make_shared<eng::TestRemoteConfig>());
         std::filesystem::remove_all(dataDir_);
     }
 
@@ -88,6 +76,7 @@ class GameTest : public ::testing::Test {
         o.clockStart = clock;
         o.seed = seed;
         backend_ = std::make_unique<eng::HeadlessBackend>(o);
+        backend_->services().remoteConfig = remote_;
         driver_ = std::make_unique<eng::Driver>(*backend_);
         RegisterGameScene();
     }

@@ -164,8 +164,12 @@ bool Bake(const Job& job, const fs::path& out) {
         if (i > 0 && sizes[i].width == own.width && sizes[i].height == own.height) continue;
         SDL_Surface* s = AtSize(*bytes, svg, natural, sizes[i]);
         std::string name = job.path;
-        if (i > 0)
-            name += "@" + std::to_string(sizes[i].width) + "x" + std::to_string(sizes[i].height);
+        if (i > 0) {
+            name += '@';
+            name += std::to_string(sizes[i].width);
+            name += 'x';
+            name += std::to_string(sizes[i].height);
+        }
         fs::path file = out / (name + std::string(eng::kBakedPictureExtension));
         ok = s && Write(file, s);
         if (!ok) std::fprintf(stderr, "gatolar-bake: cannot bake %s\n", name.c_str());

@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "platform/services.h"
 
 namespace eng {
 namespace {
@@ -31,33 +32,30 @@ HeadlessBackend::HeadlessBackend(HeadlessOptions options) {
     if (dataDir_.empty()) {
         dataDir_ = MakeTemporaryFolder();
         ownsDataDir_ = !dataDir_.empty();
-        if (!ownsDataDir_) {
-            Log::Error("Headless: no temporary data folder, using the working folder");
-            std::error_code ec;
-            dataDir_ = std::filesystem::current_path(ec).string();
-        }
+        // Without one the game runs with no data folder: nothing is saved, and each attempt
+        // says so.
+        if (!ownsDataDir_) Log::Error("Headless: no temporary data folder; nothing will be saved");
     } else if (!Files::MakeDirs(dataDir_)) {
         Log::Error("Headless: cannot make the data folder " + dataDir_);
     }
-    Device::SetDataFolder(dataDir_);
-    Device::SetSystemLanguage(std::move(options.language));
-    Preferences::Reload();
-    Random::SeedShared(options.seed);
 
+    auto services = std::make_shared<Services>();
+    services->storage = std::make_shared<Storage>(dataDir_);
+    services->systemLanguage = std::move(options.language);
+    services->random.Seed(options.seed);
     clockBase_ = options.clockStart ? *options.clockStart : SystemClock().Now();
     clockBase_.kind = DateTimeKind::Local;
     clock_ = std::make_shared<VirtualClock>(clockBase_);
-    Clock::Install(clock_);
+    services->clock = clock_;
     ads_ = std::make_shared<ScriptedAdsSdk>();
-    AdsSdk::Install(ads_);
-
-    engine_ = std::make_unique<Engine>();
+    services->ads = ads_;
+    services_ = services;
+    engine_ = std::make_unique<Engine>(std::move(services));
 }
 
 HeadlessBackend::~HeadlessBackend() {
     // The engine goes first: tearing the scene down may still write preferences into the folder.
     engine_.reset();
-    Clock::Install(std::make_shared<SystemClock>());
     if (ownsDataDir_) {
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);

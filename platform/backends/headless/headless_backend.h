@@ -24,12 +24,13 @@
 #include "platform/engine.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
+#include "platform/services.h"
 
 namespace eng {
 
 struct HeadlessOptions {
     // The data folder (save file, preferences). Empty: a fresh temporary folder, removed again
-    // at shutdown.
+    // at shutdown (if none can be made, the game runs with no data folder and saves nothing).
     std::string dataDir;
     // The device clock's start; nothing: the system clock's now.
     std::optional<DateTime> clockStart;
@@ -95,6 +96,9 @@ class HeadlessBackend {
     void ProcessEvent(const HeadlessEvent& event);
 
     Engine& engine() { return *engine_; }
+    // What the engine runs on: a test may swap a service (the remote configuration) before the
+    // scene that reads it loads.
+    Services& services() { return *services_; }
     ScriptedAdsSdk& ads() { return *ads_; }
     const std::string& dataDir() const { return dataDir_; }
 
@@ -111,6 +115,7 @@ class HeadlessBackend {
     bool ownsDataDir_ = false;
     std::shared_ptr<VirtualClock> clock_;
     std::shared_ptr<ScriptedAdsSdk> ads_;
+    std::shared_ptr<Services> services_;
     std::unique_ptr<Engine> engine_;
     // The clock reads clockBase_ plus the frames run since it was last set, counted in whole
     // frames so that 60 of them make exactly one second, with no drift from adding 1/60 s.

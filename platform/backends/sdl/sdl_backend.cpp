@@ -16,6 +16,7 @@
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "platform/services.h"
 
 namespace eng {
 namespace {
@@ -23,9 +24,9 @@ namespace {
 std::string PrefFolder() {
     char* path = SDL_GetPrefPath("Gatolar", "Gatolar");
     if (!path) {
-        Log::Error(std::string("No data folder from the system, using the working folder: ") +
+        Log::Error(std::string("No data folder from the system; nothing will be saved: ") +
                    SDL_GetError());
-        return ".";
+        return "";
     }
     std::string folder = path;
     SDL_free(path);
@@ -99,12 +100,13 @@ SdlBackend::SdlBackend(SdlGameOptions options) : options_(std::move(options)) {
         return;
     }
 
-    Device::SetDataFolder(options_.dataDir.empty() ? PrefFolder() : options_.dataDir);
-    Files::MakeDirs(Device::DataFolder());
-    Device::SetSystemLanguage(options_.language.empty() ? PreferredLanguage() : options_.language);
-    Preferences::Reload();
-    Random::SeedShared(options_.seed ? options_.seed
-                                     : SDL_GetPerformanceCounter() ^ uint64_t(std::time(nullptr)));
+    auto services = std::make_shared<Services>();
+    services->storage =
+        std::make_shared<Storage>(options_.dataDir.empty() ? PrefFolder() : options_.dataDir);
+    if (!services->storage->folder().empty()) Files::MakeDirs(services->storage->folder());
+    services->systemLanguage = options_.language.empty() ? PreferredLanguage() : options_.language;
+    services->random.Seed(
+        options_.seed ? options_.seed : SDL_GetPerformanceCounter() ^ uint64_t(std::time(nullptr)));
 
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options_.windowWidth, options_.windowHeight,
@@ -125,8 +127,8 @@ SdlBackend::SdlBackend(SdlGameOptions options) : options_(std::move(options)) {
     renderer_ = std::make_unique<SdlRenderer>(r, true);
 
     music_ = std::make_shared<SdlMusicPlayer>();
-    MusicPlayer::Install(music_);
-    engine_ = std::make_unique<Engine>();
+    services->music = music_;
+    engine_ = std::make_unique<Engine>(std::move(services));
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     engine_->SetScreenHook([this](Engine& e) {
@@ -145,7 +147,6 @@ SdlBackend::SdlBackend(SdlGameOptions options) : options_(std::move(options)) {
 SdlBackend::~SdlBackend() {
     if (engine_ && !engine_->IsQuitting()) engine_->Quit();
     engine_.reset();
-    if (music_) MusicPlayer::Install(std::make_shared<SilentMusicPlayer>());
     music_.reset();
     renderer_.reset();
     if (window_) SDL_DestroyWindow(window_);

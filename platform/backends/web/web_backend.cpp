@@ -16,6 +16,7 @@
 #include "platform/locale_names.h"
 #include "platform/preferences.h"
 #include "platform/random.h"
+#include "platform/services.h"
 
 namespace eng {
 namespace {
@@ -78,6 +79,13 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
     return EM_FALSE;
 }
 
+// The browser's database keeps the data folder only once it is told to, after each change.
+class BrowserStorage : public Storage {
+  public:
+    using Storage::Storage;
+    void Commit() override { gatolar_web_commit(); }
+};
+
 void Frame(void*) {
     g_backend->NewFrame();
 }
@@ -86,20 +94,18 @@ void Frame(void*) {
 
 WebBackend::WebBackend(WebGameOptions options) : options_(std::move(options)) {
     gatolar_web_init();
-    Device::SetDataFolder(options_.dataDir);
-    Files::MakeDirs(Device::DataFolder());
-    // The browser's database keeps the data folder only once it is told to.
-    Files::SetCommitHook([] { gatolar_web_commit(); });
-    Device::SetSystemLanguage(BrowserLanguage());
-    Preferences::Reload();
-    Random::SeedShared(options_.seed
-                           ? options_.seed
-                           : uint64_t(emscripten_get_now() * 1000) ^ uint64_t(std::time(nullptr)));
+    auto services = std::make_shared<Services>();
+    services->storage = std::make_shared<BrowserStorage>(options_.dataDir);
+    if (!services->storage->folder().empty()) Files::MakeDirs(services->storage->folder());
+    services->systemLanguage = BrowserLanguage();
+    services->random.Seed(options_.seed ? options_.seed
+                                        : uint64_t(emscripten_get_now() * 1000) ^
+                                              uint64_t(std::time(nullptr)));
 
     renderer_ = std::make_unique<WebRenderer>();
     music_ = std::make_shared<WebMusicPlayer>();
-    MusicPlayer::Install(music_);
-    engine_ = std::make_unique<Engine>();
+    services->music = music_;
+    engine_ = std::make_unique<Engine>(std::move(services));
     engine_->SetScreenHook([this](Engine& e) { renderer_->DrawEngine(e); });
 
     const char* canvas = "#canvas";
@@ -120,9 +126,7 @@ WebBackend::WebBackend(WebGameOptions options) : options_(std::move(options)) {
 }
 
 WebBackend::~WebBackend() {
-    Files::SetCommitHook(nullptr);
     engine_.reset();
-    MusicPlayer::Install(std::make_shared<SilentMusicPlayer>());
 }
 
 void WebBackend::NewFrame() {

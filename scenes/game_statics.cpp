@@ -1,0 +1,36 @@
+#include "scenes/game_statics.h"
+
+#include "cats/scene_display_control.h"
+#include "core/player_data_component.h"
+#include "quests/cat_menu.h"
+#include "quests/catalogue/quests_dictionary.h"
+#include "quests/quest_busy_update.h"
+#include "quests/quest_menu_control.h"
+#include "shop/shop_menu_control.h"
+#include "ui/send_text_message.h"
+#include "wardrobe/wardrobe_menu_control.h"
+
+void ResetGameStatics() {
+    gatolar::PlayerData::catMessage = false;
+    QuestsDictionary::updateQuestDictionary = false;
+    SceneDisplayControl::showCats = false;
+    CatMenu::clearCatMenus = false;
+    QuestBusyUpdate::coinsMessage = false;
+    QuestBusyUpdate::oneCompleteControl = false;
+    QuestMenuControl::adOn = false;
+    QuestMenuControl::updateQuests = false;
+    WardrobeMenuControl::updateRoupas = false;
+    ShopMenuControl::confirmMenuActive = false;
+    ShopMenuControl::resetShopMenu = false;
+}
+
+void ResetGameStaticsForNewProcess() {
+    ResetGameStatics();
+    SendTextMessage::msgText.clear();
+    SendTextMessage::msgType = 1;
+    SendTextMessage::msgCurrency = 0;
+    SendTextMessage::msgCoinValue = 0;
+    SendTextMessage::messageActive = false;
+    SendTextMessage::coinMessageActive = false;
+    SendTextMessage::closeCoinMSG = false;
+}
