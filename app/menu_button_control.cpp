@@ -1,7 +1,9 @@
 #include "app/menu_button_control.h"
 
+#include "ads/ad_manager.h"
 #include "core/player_data_component.h"
 #include "core/save_data.h"
+#include "options/options_menu.h"
 #include "platform/scene.h"
 #include "shop/shop_menu_control.h"
 #include "wardrobe/wardrobe_menu_control.h"
@@ -88,11 +90,18 @@ void MenuButtonControl::OpenRoomMenu() {
 }
 
 void MenuButtonControl::OpenMinigameMenu() {
-    // The rewarded video before the minigame comes with the ads manager; until it exists the
-    // panel opens as if the reward had been given.
-    Navigation::Activate(MINIGAMEMENUINDEX, true);
-    CloseAllMenu();
-    activeMenuIndex = MINIGAMEMENUINDEX;
+    AdManager* ads = AdManager::Instance();
+    if (!ads) return;
+    eng::Ref<MenuButtonControl> self(this);
+    ads->ShowRewardVideo(
+        [self] {
+            MenuButtonControl* menus = self.Get();
+            if (!menus) return;
+            Navigation::Activate(MINIGAMEMENUINDEX, true);
+            menus->CloseAllMenu();
+            activeMenuIndex = MINIGAMEMENUINDEX;
+        },
+        "open the minigame menu");
 }
 
 void MenuButtonControl::CloseMinigameMenu() {
@@ -164,6 +173,8 @@ void MenuButtonControl::OpenOptionsMenu() {
 }
 
 void MenuButtonControl::CloseOptionsMenu() {
+    if (OptionsMenu* options = OptionsMenu::Instance.Get(); options && options->passwordMenuActive)
+        return;
     Navigation::Animate(OPTIONSMENUINDEX, false);
     Navigation::Activate(OPTIONSMENUINDEX, false);
     activeMenuIndex = NOMENUINDEX;

@@ -52,6 +52,7 @@ void PlayerData::AddCatHelper() {
                                            false, false, false, false, 0, 0, 0, 0);
     playerAllCats.push_back(cat);
     playerActiveCats.Set(row.catId, cat);
+    SceneDisplayControl::catToShow = row.catId;
     OpenCatMessage(row.catId, row.catName);
 }
 

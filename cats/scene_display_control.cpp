@@ -6,6 +6,7 @@
 #include "cats/catalogue/cat_helper_dictionary.h"
 #include "cats/catalogue/scene_dictionary.h"
 #include "cats/free_position.h"
+#include "cats/scenery_view.h"
 #include "core/player_data_component.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -14,6 +15,7 @@
 
 eng::Ref<SceneDisplayControl> SceneDisplayControl::Instance;
 bool SceneDisplayControl::showCats = false;
+int SceneDisplayControl::catToShow = -1;
 
 namespace {
 
@@ -61,6 +63,8 @@ void SceneDisplayControl::OnStart() {
     ShowScenery();
     if (!scenePosList.empty()) activeScene = scenePosList.front();
     ShowCats();
+    // The room opens where the first cat stands.
+    if (!catHelpers.empty() && catHelpers.front()) BringIntoView(*catHelpers.front(), true);
     if (CatGold::Instance) CatGold::Instance->CheckGoldCat();
 }
 
@@ -106,6 +110,12 @@ void SceneDisplayControl::ShowCats() {
     TakeActiveGroup();
     for (const PlayerCatPtr& cat : atHome)
         if (cat && cat->catSceneId == player->playerActiveScene) DrawCat(cat, cat->catPosId);
+    if (catToShow >= 0)
+        for (const eng::Ref<eng::Object>& figure : catHelpers)
+            if (auto* var = figure ? figure->GetComponent<CatVar>() : nullptr;
+                var && var->catId == catToShow)
+                BringIntoView(*figure, false);
+    catToShow = -1;
 }
 
 void SceneDisplayControl::DrawCat(const PlayerCatPtr& atHome, int p) {
@@ -188,6 +198,7 @@ bool SceneDisplayControl::DisplayOneCat(int catId, bool /*changePos*/, bool catG
     for (const PlayerCatPtr& cat : player->playerAllCats)
         if (cat && cat->catId == catId) cat->catPosId = p;
     DrawCat(*atHome, p);
+    if (currentCat && currentCat->catId == catId) BringIntoView(currentCat->object(), false);
     return true;
 }
 

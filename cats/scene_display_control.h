@@ -19,6 +19,8 @@ class SceneDisplayControl : public eng::ComponentOf<SceneDisplayControl> {
     static eng::Ref<SceneDisplayControl> Instance;
     // Redraw request: all cats are drawn again in the next frame, once however often it is set.
     static bool showCats;
+    // The cat that has just joined: the next redraw brings it into view (-1: none).
+    static int catToShow;
 
     eng::Ref<eng::Object> catPrefab;
     eng::Ref<eng::Object> catGoldPrefab;

@@ -87,12 +87,32 @@ void CatMenu::OpenCatMenu(bool /*change*/) {
         gMenuOpende = true;
         const float h = menu->GetComponent<eng::Graphic>() ? menu->Height() : 0.0f;
         menu->layout.anchoredPosition = {initPos.x, initPos.y - h / 2};
+        menuAt_.reset();
     }
     menu->SetActive(true);
     if (eng::Object* parent = object().parent()) {
+        if (menu->parent() == parent && menuAt_) menu->layout.anchoredPosition = *menuAt_;
         menu->SetParent(parent, true);
         menu->SetAsLastSibling();
+        menuAt_ = menu->layout.anchoredPosition;
+        KeepOnScreen(*menu);
     }
+}
+
+void CatMenu::KeepOnScreen(eng::Object& menu) {
+    // A cat near an edge of the view would have its pop-up cut by the screen's edge or hidden
+    // under the top bar: it moves in by what sticks out, inside the safe margins.
+    constexpr float kMargin = 24.0f, kTopBar = 112.0f;
+    const eng::Rect r = menu.ScreenRect();
+    eng::Vec2 shift{0, 0};
+    if (r.min.x < kMargin) shift.x = kMargin - r.min.x;
+    if (r.max.x > eng::kCanvasWidth - kMargin) shift.x = eng::kCanvasWidth - kMargin - r.max.x;
+    if (r.max.y > eng::kCanvasHeight - kTopBar - kMargin)
+        shift.y = eng::kCanvasHeight - kTopBar - kMargin - r.max.y;
+    if (r.min.y + shift.y < kMargin) shift.y = kMargin - r.min.y;
+    const eng::Vec2 scale = menu.parent() ? menu.parent()->Screen().scale : eng::Vec2{1, 1};
+    if (scale.x == 0 || scale.y == 0) return;
+    menu.layout.anchoredPosition += eng::Vec2{shift.x / scale.x, shift.y / scale.y};
 }
 
 void CatMenu::CatGoQuest() {

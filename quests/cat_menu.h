@@ -2,6 +2,8 @@
 // The pop-up menu of a cat standing in the scenery, and sending the cat on a quest from it: the
 // rule that accepts or refuses the cat, the quest record it leaves in the player state, and the
 // departure in a vehicle (plane, rocket or ball) that carries the cat out of the scenery.
+#include <optional>
+
 #include "platform/geometry.h"
 #include "platform/handle.h"
 #include "platform/object.h"
@@ -46,9 +48,12 @@ class CatMenu : public eng::ComponentOf<CatMenu> {
     }
 
   private:
+    static void KeepOnScreen(eng::Object& menu);
     // The lookups of the first activation; a tap can reach the cat in the frame it was drawn,
     // before its first activation, so the handlers run them too.
     void Setup();
     bool setUp_ = false;
     bool departing_ = false;
+    // Where the pop-up stands beside its cat, before it is pushed inside the screen.
+    std::optional<eng::Vec2> menuAt_;
 };

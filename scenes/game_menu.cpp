@@ -3,6 +3,7 @@
 #include "app/main_menu_builder.h"
 #include "localization/localize.h"
 #include "minigame/minigame_panel_builder.h"
+#include "options/options_panel_builder.h"
 #include "quests/quest_panel_builder.h"
 #include "scenes/game_parts.h"
 #include "shop/shop_panel_builder.h"
@@ -34,6 +35,7 @@ constexpr PanelBuilder kPanels[] = {
     {MenuButtonControl::WARDROBEMENUINDEX, BuildWardrobePanel},
     {MenuButtonControl::SHOPMENUINDEX, BuildShopPanel},
     {MenuButtonControl::MINIGAMEMENUINDEX, BuildMinigameMenu},
+    {MenuButtonControl::OPTIONSMENUINDEX, BuildOptionsMenu},
 };
 
 constexpr ui::Box kQuestButton{{1, 0}, {-24, 24}, {200, 104}, {1, 0}};

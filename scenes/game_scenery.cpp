@@ -4,6 +4,7 @@
 
 #include "app/click_trigger.h"
 #include "cats/scene_display_control.h"
+#include "cats/scroll_hint.h"
 #include "scenes/game_parts.h"
 #include "ui/ui_parts.h"
 
@@ -16,17 +17,18 @@ struct Spot {
     float y;
 };
 
-// Where cats stand (their feet), measured from the bottom-left of the picture: on its floor, the
-// band between 48 and 228 px from the bottom edge. The first positions are on the middle screen,
-// where the view opens, so that a small household is seen at once; neighbours alternate between
-// the front and the back of the floor.
+// Where cats stand (their feet), measured from the bottom-left of the picture: on its floor, and
+// above the row of buttons along the bottom of the screen (the Quests button's top is 128 px up),
+// so no cat is ever hidden under one, wherever the room is scrolled. The first positions are on
+// the middle screen, where the view opens, so that a small household is seen at once; neighbours
+// alternate between the front and the back of the floor.
 constexpr Spot kBedroom[kPositionsPerScenery] = {
-    {840, 70}, {1000, 160}, {1160, 70}, {1320, 160}, {120, 70},  {280, 160},
-    {440, 70}, {1600, 160}, {1760, 70}, {1920, 160}, {600, 160}, {2060, 70},
+    {840, 150}, {1000, 225}, {1160, 150}, {1320, 225}, {120, 150}, {280, 225},
+    {440, 150}, {1600, 225}, {1760, 150}, {1920, 225}, {600, 225}, {2060, 150},
 };
 constexpr Spot kGarden[kPositionsPerScenery] = {
-    {840, 80}, {1000, 170}, {1160, 80}, {1320, 170}, {140, 80},  {300, 170},
-    {460, 80}, {1620, 170}, {1780, 80}, {1940, 170}, {620, 170}, {2040, 80},
+    {840, 155}, {1000, 230}, {1160, 155}, {1320, 230}, {140, 155}, {300, 230},
+    {460, 155}, {1620, 230}, {1780, 155}, {1940, 230}, {620, 230}, {2040, 155},
 };
 
 eng::Object* PositionGroup(eng::Object* bg, const char* name,
@@ -72,6 +74,16 @@ eng::Object* BuildScenery(eng::Object* canvas, eng::Object* catTemplate,
     // The bedroom's group comes first: the display gives the first group found to scenery 0.
     PositionGroup(bg, "QuartoPositions", kBedroom);
     PositionGroup(bg, "JardimPositions", kGarden);
+
+    // The hint that the room scrolls, over the picture at mid-height; it takes no press.
+    auto* hint = scenery->AddComponent<SceneryScrollHint>();
+    auto arrow = [&](const char* name, eng::Vec2 anchor, float x, const char* sprite) {
+        eng::Object* box = ui::Place(scenery, name, anchor, {x, 0}, {96, 96});
+        ui::AddImage(ui::Fill(box, "Mark"), sprite, eng::Color::White(), false);
+        return box;
+    };
+    hint->leftArrow = arrow("ScrollHintLeft", {0, 0.5f}, 24 + 48, "Sprites/UI/ArrowLeft");
+    hint->rightArrow = arrow("ScrollHintRight", {1, 0.5f}, -24 - 48, "Sprites/UI/ArrowRight");
     return scenery;
 }
 

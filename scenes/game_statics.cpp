@@ -14,6 +14,7 @@ void ResetGameStatics() {
     gatolar::PlayerData::catMessage = false;
     QuestsDictionary::updateQuestDictionary = false;
     SceneDisplayControl::showCats = false;
+    SceneDisplayControl::catToShow = -1;
     CatMenu::clearCatMenus = false;
     QuestBusyUpdate::coinsMessage = false;
     QuestBusyUpdate::oneCompleteControl = false;

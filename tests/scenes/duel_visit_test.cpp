@@ -2,6 +2,7 @@
 // when the duel hands back to "Game".
 #include <filesystem>
 
+#include "ads/ad_manager.h"
 #include "app/menu_button_control.h"
 #include "game_fixture.h"
 #include "minigame/mg12casas_core.h"
@@ -28,8 +29,11 @@ TEST_F(GameTest, ChangesMadeBeforeTheDuelSurviveTheVisit) {
         ASSERT_TRUE(driver().Tap(path)) << driver().lastError();
         driver().Seconds(0.3);  // the sheets slide in
     };
+    backend().ads().SetReady(true);  // the minigame opens after a rewarded video
     tap("TopBar/MenuButton");
     tap("MainMenu/Sheet/Body/Minigame");
+    backend().ads().Reward();
+    backend().ads().Close();
     EXPECT_EQ(MenuButtonControl::activeMenuIndex, MenuButtonControl::MINIGAMEMENUINDEX);
     tap("MinigameMenu/Sheet/Body/Duel");
     ASSERT_EQ(driver().Active("MinigameFocus"), true);
@@ -65,11 +69,13 @@ TEST_F(GameTest, TheDuelDoesNotStartWhenTheSaveBeforeItFails) {
     // Something in the way of the save's temporary file: the folder cannot take the save.
     const std::string blocker = dataDir() + "//player10.cat.tmp";
     std::filesystem::create_directory(blocker);
+    backend().ads().SetReady(true);  // the minigame opens after a rewarded video
     for (const char* path :
          {"TopBar/MenuButton", "MainMenu/Sheet/Body/Minigame", "MinigameMenu/Sheet/Body/Duel",
           "MinigameFocus/FocusSheet/Body/PlayButton"}) {
         ASSERT_TRUE(driver().Tap(path)) << driver().lastError();
         driver().Seconds(0.3);
+        if (backend().ads().showing() == AdManager::RewardVideoID) backend().ads().Reward();
     }
     EXPECT_EQ(driver().SceneName(), kGameScene);
     EXPECT_EQ(player().playerRuby, 42);

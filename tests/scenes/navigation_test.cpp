@@ -66,20 +66,40 @@ TEST_F(Navigation, TheMainMenuButtonOverTheQuestPanelClosesItAndOpensTheMenu) {
 
 TEST_F(Navigation, AScreenOpensFromTheMenuClosesItAndReturnsToItOnClosing) {
     Press("TopBar/MenuButton");
-    Press("MainMenu/Sheet/Body/Minigame");
-    EXPECT_EQ(Index(), MenuButtonControl::MINIGAMEMENUINDEX);
-    EXPECT_TRUE(driver().Active("MinigameMenu"));
+    Press("MainMenu/Sheet/Body/Options");
+    EXPECT_EQ(Index(), MenuButtonControl::OPTIONSMENUINDEX);
+    EXPECT_TRUE(driver().Active("OptionsMenu"));
     EXPECT_FALSE(ui::Navigation::Panel(MenuButtonControl::ALLMENUINDEX)->activeSelf());
 
     // With a screen open, the main menu's operation does nothing.
     MenuButtonControl::Instance->OpenAllMenu();
-    EXPECT_EQ(Index(), MenuButtonControl::MINIGAMEMENUINDEX);
+    EXPECT_EQ(Index(), MenuButtonControl::OPTIONSMENUINDEX);
     EXPECT_FALSE(ui::Navigation::Panel(MenuButtonControl::ALLMENUINDEX)->activeSelf());
 
-    Press("MinigameMenu/Sheet/CloseButton");
-    EXPECT_FALSE(ui::Navigation::Panel(MenuButtonControl::MINIGAMEMENUINDEX)->activeSelf());
+    Press("OptionsMenu/Sheet/CloseButton");
+    EXPECT_FALSE(ui::Navigation::Panel(MenuButtonControl::OPTIONSMENUINDEX)->activeSelf());
     EXPECT_EQ(Index(), MenuButtonControl::ALLMENUINDEX);
     EXPECT_TRUE(driver().Active("MainMenu"));
+}
+
+TEST_F(Navigation, TheMinigameMenuOpensOnlyWhenTheVideoPays) {
+    // No video ready: the ads manager's dialog, and the menu stays shut.
+    Press("TopBar/MenuButton");
+    Press("MainMenu/Sheet/Body/Minigame");
+    EXPECT_EQ(Index(), MenuButtonControl::ALLMENUINDEX);
+    EXPECT_EQ(driver().Active("MinigameMenu"), false);
+    EXPECT_EQ(driver().Count("DialogView/NoVideoDialog"), 1);
+    Press("DialogView/NoVideoDialog/Card/OkButton");
+    EXPECT_EQ(driver().Count("DialogView/NoVideoDialog"), 0);
+
+    // A video: the menu waits for the reward, not for the start.
+    backend().ads().SetReady(true);
+    Press("MainMenu/Sheet/Body/Minigame");
+    EXPECT_EQ(driver().Active("MinigameMenu"), false);
+    backend().ads().Reward();
+    driver().Seconds(0.5);
+    EXPECT_EQ(Index(), MenuButtonControl::MINIGAMEMENUINDEX);
+    EXPECT_EQ(driver().Active("MinigameMenu"), true);
 }
 
 TEST_F(Navigation, TheQuestButtonOfTheMenuOpensTheQuestPanel) {

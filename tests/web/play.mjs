@@ -260,7 +260,12 @@ async function main() {
 
     // A name typed on the phone's keyboard: the hidden field takes the keys.
     if (await tapFirst(page, closeOf('QuestMenu'))) await page.waitForTimeout(500);
-    await tap(page, 'WardrobeButton');
+    // The wardrobe opens from the main menu's grid (or from a button of its own on the scenery).
+    if (!(await tapFirst(page, ['WardrobeButton']))) {
+      await tap(page, 'MenuButton');
+      await page.waitForTimeout(600);
+      await tapFirst(page, ['MainMenu/Sheet/Body/Wardrobe', '!OpenWardrobeMenu']);
+    }
     await page.waitForTimeout(600);
     await tap(page, 'InputCatName');
     await page.waitForTimeout(100);
