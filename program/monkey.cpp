@@ -231,6 +231,7 @@ class Monkey {
         std::optional<PlayerSaveData> s = SaveFromJson(json, &error);
         if (!s) return Fail(n, "the player state does not read back: " + error);
         if (o_.inspect) o_.inspect(n, *s);
+        if (SaveData::LastSaveFailed()) return Fail(n, "the last save failed (the log says why)");
         if (s->pCoins < 0) return Fail(n, "coins " + std::to_string(s->pCoins));
         if (s->pRuby < 0) return Fail(n, "rubies " + std::to_string(s->pRuby));
         for (const PlayerCatPtr& cat : s->pPlayerAllCats) {
