@@ -345,6 +345,9 @@ void AnimationController::Apply() {
             case AnimProperty::Active:
                 target->SetActive(v > 0.5f);
                 break;
+            case AnimProperty::Value:
+                if (auto* slider = target->GetComponent<Slider>()) slider->SetValue(v);
+                break;
         }
     }
 }

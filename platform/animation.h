@@ -31,6 +31,7 @@ enum class AnimProperty {
     Alpha,   // colour alpha of the target's Graphic
     Sprite,  // picture of the target's Image (swaps at each key, no blending)
     Active,  // the target's own active flag (value > 0.5)
+    Value,   // the value of the target's Slider (a loading bar filling up)
 };
 
 struct Keyframe {

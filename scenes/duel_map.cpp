@@ -6,6 +6,7 @@
 
 #include "localization/localize.h"
 #include "minigame/catalogue/guardians.h"
+#include "minigame/zodiac_map_progress.h"
 #include "platform/animation.h"
 #include "platform/panel.h"
 #include "scenes/duel_parts.h"
@@ -110,13 +111,16 @@ eng::Object* BuildZodiacMap(eng::Object* canvas, MG12CasasCore* core) {
     title->color = ui::kSheet;
     Quillane::BindText(&title->object(), "DUEL_TITLE");
 
+    auto* progress = map->AddComponent<ZodiacMapProgress>();
+    progress->core = core;
     for (int house = 1; house < duel::kHouses; ++house)
         PathBetween(map, HousePosition(house), HousePosition(house + 1));
     for (int house = 1; house <= duel::kHouses; ++house) {
         const duel::Guardian& g = duel::GuardianOf(house);
         eng::Object* o =
             At(map, "House" + std::to_string(house), HousePosition(house), {kEmblem, kEmblem});
-        ui::AddPicture(o, "Minigames/12Casas/arena_" + std::string(g.name));
+        progress->houses.push_back(
+            ui::AddPicture(o, "Minigames/12Casas/arena_" + std::string(g.name)));
         eng::Text* number = ui::AddLabel(o, "Number", std::to_string(house), {0.5f, 0}, {0, -22},
                                          {80, 40}, 26, true);
         number->color = ui::kSheet;

@@ -6,15 +6,17 @@
 #include "scenes/demo.h"
 #include "scenes/duel.h"
 #include "scenes/game.h"
+#include "scenes/startup.h"
 
 namespace {
 
-constexpr std::string_view kStartScenes[] = {"SplashScreen", kGameScene, kDemoScene};
+constexpr std::string_view kStartScenes[] = {kSplashScene, kGameScene, kDemoScene};
 
 }  // namespace
 
 void RegisterScenes() {
     eng::Scenes::Register(kDemoScene, BuildDemoScene);
+    RegisterStartupScenes();
     RegisterGameScene();
     RegisterDuelScene();
 }

@@ -135,7 +135,7 @@ void BuildGrid(eng::Object* sheet, ShopMenuControl* shop) {
     shop->shopItemContainer = grid;
     shop->shopItem = BuildCellTemplate();
     // The arrows sit on the sheet's edges, beside the grid, at its mid-height.
-    const float edge = kSheetSize.x / 2 - 56;
+    const float edge = kSheetSize.x / 2 - 48;
     shop->setaLeft = &ui::AddPictureButton(grid, "SetaLeft", "Sprites/UI/ArrowLeft", kCentre,
                                            {-edge, 0}, {96, 96})
                           ->object();

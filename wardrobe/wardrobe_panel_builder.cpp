@@ -22,19 +22,20 @@ constexpr eng::Vec2 kGridSize{448, 372};
 constexpr Box kCat{kTop, {0, kCatY}, {320, 320}};
 constexpr Box kCatSetaLeft{{0, 1}, {80, kCatY}, {112, 112}};
 constexpr Box kCatSetaRight{{1, 1}, {-80, kCatY}, {112, 112}};
-constexpr Box kNameField{kTop, {0, -488}, {520, 88}};
+constexpr Box kNameField{kTop, {0, -488}, {520, 96}};
 constexpr Box kNameText{{0.5f, 0.5f}, {0, 0}, {480, 72}};
-constexpr float kSlotsY = -596;
+constexpr float kSlotsY = -600;
 constexpr float kSlotX[] = {-234, -78, 78, 234};
-constexpr eng::Vec2 kSlotSize{144, 96};
-constexpr eng::Vec2 kSlotLabelSize{132, 88};
+constexpr eng::Vec2 kSlotSize{140, 96};
+constexpr eng::Vec2 kSlotLabelSize{128, 88};
 constexpr Box kGrid{kTop, {0, kGridY}, kGridSize};
 constexpr Box kEmpty{{0.5f, 0.5f}, {0, 0}, {420, 160}};
-constexpr Box kGridSetaLeft{{0, 1}, {56, kGridY}, {96, 96}};
-constexpr Box kGridSetaRight{{1, 1}, {-56, kGridY}, {96, 96}};
+constexpr Box kGridSetaLeft{{0, 1}, {48, kGridY}, {96, 96}};
+constexpr Box kGridSetaRight{{1, 1}, {-48, kGridY}, {96, 96}};
 constexpr Box kPageText{kTop, {0, kGridY - kGridSize.y / 2 - 28}, {200, 40}};
-constexpr eng::Vec2 kCellSize{104, 116};
-constexpr Box kCellImage{{0.5f, 0.5f}, {0, 0}, {88, 88}};
+// Cells of 112 x 124 places, 16 px apart.
+constexpr eng::Vec2 kCellSize{96, 108};
+constexpr Box kCellImage{{0.5f, 0.5f}, {0, 0}, {84, 84}};
 
 eng::Object* BuildCellTemplate() {
     eng::Object* cell = eng::Object::CreateTemplate("WDitem");
@@ -108,6 +109,8 @@ eng::Object* BuildWardrobePanel(eng::Object* canvas) {
     // No dimmer: the wallet above the sheet stays as readable as on the scenery. A clear shield
     // keeps presses off the scenery instead.
     spec.modal = false;
+    // The navigation shows the wardrobe without "menuActive"; it slides in when activated.
+    spec.opensWhenActivated = true;
     ui::Sheet s = ui::BuildSheet(canvas, spec);
     ui::AddShield(s.panel)->SetAsFirstSibling();
     auto* control = s.panel->AddComponent<WardrobeMenuControl>();

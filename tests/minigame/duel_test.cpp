@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "duel_fixture.h"
+#include "minigame/zodiac_map_progress.h"
 #include "platform/audio.h"
 #include "platform/preferences.h"
 
@@ -229,6 +230,11 @@ TEST_F(DuelTest, HeartsLostToAriesAreStillLostAgainstTaurus) {
     driver().Frames(2);
     EXPECT_TRUE(SendTextMessage::coinMessageActive);
     EXPECT_EQ(*driver().Text("MessagePanel/CoinsMessage/CMCoinValue"), "5");
+    // Aries's house is dimmed on the map, Taurus's is bright.
+    EXPECT_EQ(driver().Find("mapaZodiaco/House1")->GetComponent<eng::Image>()->color,
+              ZodiacMapProgress::kBeatenTint);
+    EXPECT_EQ(driver().Find("mapaZodiaco/House2")->GetComponent<eng::Image>()->color,
+              eng::Color::White());
     EXPECT_EQ(*driver().Text("arena/coinsText"), "105");
 }
 
