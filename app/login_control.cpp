@@ -1,22 +1,20 @@
 #include "app/login_control.h"
 
-#include <charconv>
 #include <string>
 
 #include "localization/localization_manager.h"
 #include "platform/animation.h"
 #include "platform/device.h"
+#include "platform/number_text.h"
 #include "platform/preferences.h"
 
 using eng::Preferences;
 
 namespace {
 
-// A float in its shortest round-trip form ("0", "0.5", "37.25").
+// The bar's value in its short form ("0", "57", "37.25"); the bar moves in whole steps.
 std::string ShortFloat(float v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    return ec == std::errc() ? std::string(buf, end) : std::to_string(v);
+    return eng::FormatShortest(static_cast<double>(v));
 }
 
 }  // namespace

@@ -11,12 +11,12 @@ class BuscasVar {
     eng::DateTime buscaStarted;
 
     BuscasVar() = default;
-    BuscasVar(int buscaTime, int buscaReward, int buscaCurrency, int /*buscaAd*/,
-              eng::DateTime buscaStarted)
-        : buscaTime(buscaTime),
-          buscaReward(buscaReward),
-          buscaCurrency(buscaCurrency),
-          buscaStarted(buscaStarted) {}
+    BuscasVar(int buscaTime_, int buscaReward_, int buscaCurrency_, int /*buscaAd*/,
+              eng::DateTime buscaStarted_)
+        : buscaTime(buscaTime_),
+          buscaReward(buscaReward_),
+          buscaCurrency(buscaCurrency_),
+          buscaStarted(buscaStarted_) {}
 
     int BuscaTime() const { return buscaTime; }
     void BuscaTime(int v) { buscaTime = v; }

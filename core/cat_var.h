@@ -23,19 +23,20 @@ class CatVar : public eng::ComponentOf<CatVar> {
     int cTailId = 0;
 
     CatVar() = default;
-    CatVar(int catId, int catSceneId, int catPosId, std::string catName, bool tiredOut, bool cHat,
-           bool cBody, bool cFace, bool cTail, int cHatId, int cFaceId, int cBodyId, int cTailId)
-        : catId(catId),
-          catSceneId(catSceneId),
-          catPosId(catPosId),
-          catName(std::move(catName)),
-          tiredOut(tiredOut),
-          cHat(cHat),
-          cBody(cBody),
-          cFace(cFace),
-          cTail(cTail),
-          cHatId(cHatId),
-          cFaceId(cFaceId),
-          cBodyId(cBodyId),
-          cTailId(cTailId) {}
+    CatVar(int catId_, int catSceneId_, int catPosId_, std::string catName_, bool tiredOut_,
+           bool cHat_, bool cBody_, bool cFace_, bool cTail_, int cHatId_, int cFaceId_,
+           int cBodyId_, int cTailId_)
+        : catId(catId_),
+          catSceneId(catSceneId_),
+          catPosId(catPosId_),
+          catName(std::move(catName_)),
+          tiredOut(tiredOut_),
+          cHat(cHat_),
+          cBody(cBody_),
+          cFace(cFace_),
+          cTail(cTail_),
+          cHatId(cHatId_),
+          cFaceId(cFaceId_),
+          cBodyId(cBodyId_),
+          cTailId(cTailId_) {}
 };

@@ -8,8 +8,8 @@ class PlayerRoupaClass {
     bool roupaBusy = false;
 
     PlayerRoupaClass() = default;
-    PlayerRoupaClass(int roupaId, int roupaCategory, bool roupaBusy)
-        : roupaId(roupaId), roupaCategory(roupaCategory), roupaBusy(roupaBusy) {}
+    PlayerRoupaClass(int roupaId_, int roupaCategory_, bool roupaBusy_)
+        : roupaId(roupaId_), roupaCategory(roupaCategory_), roupaBusy(roupaBusy_) {}
 
     bool operator==(const PlayerRoupaClass&) const = default;
 };

@@ -18,14 +18,14 @@ class ShopItemClass {
     eng::Sprite itemSprite;
 
     ShopItemClass() = default;
-    ShopItemClass(int32_t itemId, int32_t itemCategory, std::string itemName,
-                  std::string itemDescription, int32_t itemPrice, std::string itemCurrency,
-                  eng::Sprite itemSprite)
-        : itemId(itemId),
-          itemCategory(itemCategory),
-          itemName(std::move(itemName)),
-          itemDescription(std::move(itemDescription)),
-          itemPrice(itemPrice),
-          itemCurrency(std::move(itemCurrency)),
-          itemSprite(std::move(itemSprite)) {}
+    ShopItemClass(int32_t itemId_, int32_t itemCategory_, std::string itemName_,
+                  std::string itemDescription_, int32_t itemPrice_, std::string itemCurrency_,
+                  eng::Sprite itemSprite_)
+        : itemId(itemId_),
+          itemCategory(itemCategory_),
+          itemName(std::move(itemName_)),
+          itemDescription(std::move(itemDescription_)),
+          itemPrice(itemPrice_),
+          itemCurrency(std::move(itemCurrency_)),
+          itemSprite(std::move(itemSprite_)) {}
 };

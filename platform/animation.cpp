@@ -28,8 +28,8 @@ AnimationClip& AnimationClip::Sprites(std::string path,
     return *this;
 }
 
-AnimationClip& AnimationClip::AddEvent(float time, std::string name) {
-    events.push_back({time, std::move(name)});
+AnimationClip& AnimationClip::AddEvent(float time, std::string eventName) {
+    events.push_back({time, std::move(eventName)});
     std::stable_sort(events.begin(), events.end(),
                      [](const AnimEventKey& a, const AnimEventKey& b) { return a.time < b.time; });
     return *this;

@@ -61,7 +61,7 @@ class AnimationClip {
 
     AnimationClip& Track(std::string path, AnimProperty property, std::vector<Keyframe> keys);
     AnimationClip& Sprites(std::string path, std::vector<std::pair<float, Sprite>> keys);
-    AnimationClip& AddEvent(float time, std::string name);
+    AnimationClip& AddEvent(float time, std::string eventName);
     float Length() const;
 };
 

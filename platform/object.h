@@ -7,25 +7,30 @@
 //
 // Lifecycle. The frame loop (Engine::Frame, engine.h) calls the hooks of a component in this order:
 //
-// | moment                                          | hooks, in order |
-// |-------------------------------------------------|----------------------------------------------|
-// | the component's object is active in a live     | OnCreate, then OnEnable if enabled, per      |
-// | scene for the first time: added to an active    | component in the object's order, objects in |
-// | object, its object activated, its scene         | drawing order (parent before child); for a |
-// | activated or its copy made under an active one  | copy, only after the whole copy is made | |
-// start of the next frame (also for components    | OnStart, once, for every enabled component   |
-// | created during an earlier OnStart of that pass) | on an active object, in drawing order | |
-// every frame, after input and pointer events     | OnFrame: parent before child, siblings in    |
-// |                                                 | order, components in the object's order | |
-// component disabled or object leaves the active  | OnDisable; the component's sequences stop    |
-// | hierarchy                                       | | | component enabled or object active again
-// | OnEnable                                     | | end of the frame in which Destroy was called
-// | OnDisable (if it was enabled and active),    | | | then OnDestroy (if OnCreate had run); then |
-// |                                                 | every Ref to it reads empty | |
-// Engine::Pause(p)                                | OnPause(p) on created components of active   |
-// |                                                 | objects, drawing order | | Engine::Quit() |
-// OnQuit, as OnPause                           | | scene replaced / Engine destroyed | OnDisable
-// and OnDestroy as for Destroy       |
+//   when                                       hooks, in order
+//   ---------------------------------------------------------------------------------------------
+//   the component's object is first active     OnCreate, then OnEnable if enabled; component by
+//   in a live scene: the component is added    component in the object's order, objects in
+//   to an active object, its object is         drawing order (parent before child); for a copy,
+//   activated, its scene is activated, or a    only once the whole copy is made
+//   copy is made under an active object
+//   the start of the next frame (also for      OnStart, once, for every enabled component on an
+//   components made during an earlier OnStart  active object, in drawing order
+//   of that pass)
+//   every frame, after input and pointer       OnFrame: parent before child, siblings in order,
+//   events                                     components in the object's order
+//   the component is disabled, or its object   OnDisable; the component's timed sequences stop
+//   leaves the active hierarchy
+//   the component is enabled, or its object    OnEnable
+//   is active again
+//   the end of the frame in which Destroy was  OnDisable (if it was enabled and active), then
+//   called                                     OnDestroy (if OnCreate had run); from then on
+//                                              every Ref to it reads empty
+//   Engine::Pause(p)                           OnPause(p) on the created components of active
+//                                              objects, in drawing order
+//   Engine::Quit()                             OnQuit, as OnPause
+//   the scene is replaced, or the Engine is    OnDisable and OnDestroy, as for Destroy
+//   destroyed
 //
 // The walk that calls OnStart and OnFrame goes over the objects that were active when it began,
 // in the order they had then. Changes made during the walk act on the tree at once (a copy can be

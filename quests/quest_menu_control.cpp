@@ -44,9 +44,17 @@ void QuestMenuControl::OnStart() {
 }
 
 void QuestMenuControl::OnFrame() {
-    if (!updateQuests) return;
-    UpdateQuestMenu();
-    updateQuests = false;
+    if (updateQuests) {
+        UpdateQuestMenu();
+        updateQuests = false;
+    }
+    // A collected row goes without a rebuild, so the empty panel is told by the rows left.
+    if (eng::Object* empty = emptyText.Get(); empty && buscaContainer) {
+        bool anyRow = false;
+        for (size_t i = 0; i < buscaContainer->ChildCount() && !anyRow; ++i)
+            anyRow = !buscaContainer->Child(i)->IsDestroying();
+        if (empty->activeSelf() == anyRow) empty->SetActive(!anyRow);
+    }
 }
 
 void QuestMenuControl::ClearBuscas() {

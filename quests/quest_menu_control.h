@@ -19,6 +19,8 @@ class QuestMenuControl : public eng::ComponentOf<QuestMenuControl> {
     eng::Ref<eng::Object> messageMenu;  // the reward message, handed to each row
     eng::Ref<eng::Object> buscaPrefab;  // the row template, tagged "BuscaPrefab"
     eng::Ref<eng::Object> buscaContainer;
+    // Says how to send a cat while no quest is running.
+    eng::Ref<eng::Object> emptyText;
     eng::Ref<eng::Object> adButtonObj;  // "AdButton" of the row last built
     eng::Ref<eng::Object> adVoltar;     // "AdBack" of the row last built
     eng::Ref<gatolar::PlayerData> player;
@@ -33,6 +35,7 @@ class QuestMenuControl : public eng::ComponentOf<QuestMenuControl> {
         v(messageMenu);
         v(buscaPrefab);
         v(buscaContainer);
+        v(emptyText);
         v(adButtonObj);
         v(adVoltar);
         v(player);

@@ -109,6 +109,10 @@ eng::Object* BuildQuestPanel(eng::Object* canvas) {
     ui::Sheet sheet = ui::BuildSheet(canvas, spec);
     auto* control = sheet.panel->AddComponent<QuestMenuControl>();
     control->buscaContainer = ui::Place(sheet.panel, "BuscaContainer", kStrip);
+    eng::Text* empty = ui::AddText(ui::Place(sheet.panel, "EmptyText", kStrip), 30);
+    empty->color = ui::kInk;
+    Quillane::BindText(&empty->object(), "QUEST_EMPTY");
+    control->emptyText = &empty->object();
     control->buscaPrefab = BuildRowTemplate();
     control->messageMenu = BuildRewardMessage(canvas);
     return sheet.panel;

@@ -69,8 +69,8 @@ constexpr ui::Box kTutorialStart{{0.5f, 0}, {0, 88}, {360, 104}};
 constexpr Page kPages[] = {
     {"TUTORIAL_PAGE1", "CatHelpers/cathelper1"},
     {"TUTORIAL_PAGE2", "Sprites/PlaneVehicle"},
-    {"TUTORIAL_PAGE3", "Sprites/UI/Coin"},
-    {"TUTORIAL_PAGE4", "Sprites/UI/BoosterSprites/BoosterComum"},
+    {"TUTORIAL_PAGE3", "Sprites/UI/BoosterSprites/BoosterComum"},
+    {"TUTORIAL_PAGE4", "Roupas/Icones/pirataHI"},
 };
 
 }  // namespace

@@ -224,7 +224,7 @@ void WardrobeMenuControl::UpdateRoupasView(int col, int row, int roupaCategory) 
         cell->layout.anchoredPosition = {gallery.GetPosX(k, w / static_cast<float>(col)),
                                          gallery.GetPosY(k, h / static_cast<float>(row))};
         Bind(cell->GetComponent<eng::Button>(), "TrocarRoupa", this,
-             [roupa](WardrobeMenuControl& w) { w.TrocarRoupa(roupa); });
+             [roupa](WardrobeMenuControl& self) { self.TrocarRoupa(roupa); });
         cells_.emplace_back(cell, roupa);
     }
     MarkWorn();

@@ -15,11 +15,11 @@ class CatHelperclass {
     eng::Sprite catHead;
 
     CatHelperclass() = default;
-    CatHelperclass(int32_t catId, std::string catName, eng::Sprite catSprite,
-                   eng::Sprite catSleepSprite, eng::Sprite catHead)
-        : catId(catId),
-          catName(std::move(catName)),
-          catSprite(std::move(catSprite)),
-          catSleepSprite(std::move(catSleepSprite)),
-          catHead(std::move(catHead)) {}
+    CatHelperclass(int32_t catId_, std::string catName_, eng::Sprite catSprite_,
+                   eng::Sprite catSleepSprite_, eng::Sprite catHead_)
+        : catId(catId_),
+          catName(std::move(catName_)),
+          catSprite(std::move(catSprite_)),
+          catSleepSprite(std::move(catSleepSprite_)),
+          catHead(std::move(catHead_)) {}
 };

@@ -15,9 +15,10 @@ class SceneClass {
     ShopItemClass sceneShop;
 
     SceneClass() = default;
-    SceneClass(int32_t sceneID, std::string name, eng::Sprite sceneSprite, ShopItemClass sceneShop)
-        : sceneID(sceneID),
-          name(std::move(name)),
-          sceneSprite(std::move(sceneSprite)),
-          sceneShop(std::move(sceneShop)) {}
+    SceneClass(int32_t sceneID_, std::string name_, eng::Sprite sceneSprite_,
+               ShopItemClass sceneShop_)
+        : sceneID(sceneID_),
+          name(std::move(name_)),
+          sceneSprite(std::move(sceneSprite_)),
+          sceneShop(std::move(sceneShop_)) {}
 };

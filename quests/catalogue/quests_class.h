@@ -14,12 +14,12 @@ class QuestsClass {
     int32_t questDiff = 0;    // 0 (easiest) to 4
 
     QuestsClass() = default;
-    QuestsClass(int32_t questId, std::string questTitle, std::string questDescription,
-                int32_t questTime, int32_t questReward, int32_t questDiff)
-        : questId(questId),
-          questTitle(std::move(questTitle)),
-          questDescription(std::move(questDescription)),
-          questTime(questTime),
-          questReward(questReward),
-          questDiff(questDiff) {}
+    QuestsClass(int32_t questId_, std::string questTitle_, std::string questDescription_,
+                int32_t questTime_, int32_t questReward_, int32_t questDiff_)
+        : questId(questId_),
+          questTitle(std::move(questTitle_)),
+          questDescription(std::move(questDescription_)),
+          questTime(questTime_),
+          questReward(questReward_),
+          questDiff(questDiff_) {}
 };

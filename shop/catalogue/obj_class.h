@@ -13,6 +13,6 @@ class ObjClass {
     eng::Sprite objSprite;
 
     ObjClass() = default;
-    ObjClass(int32_t objId, ShopItemClass objShop, eng::Sprite objSprite)
-        : objId(objId), objShop(std::move(objShop)), objSprite(std::move(objSprite)) {}
+    ObjClass(int32_t objId_, ShopItemClass objShop_, eng::Sprite objSprite_)
+        : objId(objId_), objShop(std::move(objShop_)), objSprite(std::move(objSprite_)) {}
 };

@@ -15,11 +15,11 @@ class RoupinhaClass {
     eng::Sprite sleepSprite;
 
     RoupinhaClass() = default;
-    RoupinhaClass(int32_t roupaId, int32_t roupaCategory, ShopItemClass roupaShop,
-                  eng::Sprite idleSprite, eng::Sprite sleepSprite)
-        : roupaId(roupaId),
-          roupaCategory(roupaCategory),
-          roupaShop(std::move(roupaShop)),
-          idleSprite(std::move(idleSprite)),
-          sleepSprite(std::move(sleepSprite)) {}
+    RoupinhaClass(int32_t roupaId_, int32_t roupaCategory_, ShopItemClass roupaShop_,
+                  eng::Sprite idleSprite_, eng::Sprite sleepSprite_)
+        : roupaId(roupaId_),
+          roupaCategory(roupaCategory_),
+          roupaShop(std::move(roupaShop_)),
+          idleSprite(std::move(idleSprite_)),
+          sleepSprite(std::move(sleepSprite_)) {}
 };
