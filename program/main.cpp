@@ -22,23 +22,40 @@
 #include "platform/engine.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "program/monkey.h"
 #include "scenes/registry.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: gatolar [--headless] [--data-dir DIR] [--clock YYYY-MM-DDTHH:MM[:SS]] [--seed N]\n"
-    "               [--lang NAME] [--script FILE] [--scene NAME] [--ads scripted|house]\n";
+    "               [--lang NAME] [--script FILE] [--scene NAME] [--ads scripted|house]\n"
+    "       gatolar --headless --monkey N [--seed N] [--data-dir DIR] [--clock ...]\n";
 
 struct Options {
     bool headless = false;
     eng::HeadlessOptions backend;
     std::optional<uint64_t> seed;
-    std::string script;          // "" reads standard input
-    std::string scene;           // "" opens the game's start scene
-    bool languageGiven = false;  // the window takes the device's language unless told
-    bool houseAds = false;       // headless: the bundled advertisements instead of the script
+    std::string script;              // "" reads standard input
+    std::string scene;               // "" opens the game's start scene
+    bool languageGiven = false;      // the window takes the device's language unless told
+    bool houseAds = false;           // headless: the bundled advertisements instead of the script
+    std::optional<uint64_t> monkey;  // headless: this many random events instead of a script
+    std::string program = "gatolar";
 };
+
+// A whole number from the command line, or nothing.
+std::optional<uint64_t> WholeNumber(const std::string& value) {
+    size_t used = 0;
+    uint64_t n = 0;
+    try {
+        n = std::stoull(value, &used);
+    } catch (...) {
+        used = 0;
+    }
+    if (used == 0 || used != value.size() || value[0] == '-') return std::nullopt;
+    return n;
+}
 
 // False (with a message on standard error) when the command line is wrong.
 bool ParseOptions(int argc, char** argv, Options& o) {
@@ -49,7 +66,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             continue;
         }
         if (arg != "--data-dir" && arg != "--clock" && arg != "--seed" && arg != "--lang" &&
-            arg != "--script" && arg != "--scene" && arg != "--ads") {
+            arg != "--script" && arg != "--scene" && arg != "--ads" && arg != "--monkey") {
             std::fprintf(stderr, "gatolar: unknown option %s\n", argv[i]);
             return false;
         }
@@ -66,17 +83,13 @@ bool ParseOptions(int argc, char** argv, Options& o) {
                 std::fprintf(stderr, "gatolar: --clock takes a local time YYYY-MM-DDTHH:MM[:SS]\n");
                 return false;
             }
-        } else if (arg == "--seed") {
-            size_t used = 0;
-            try {
-                o.seed = std::stoull(value, &used);
-            } catch (...) {
-                used = 0;
-            }
-            if (used == 0 || used != value.size() || value[0] == '-') {
-                std::fprintf(stderr, "gatolar: --seed takes a whole number\n");
+        } else if (arg == "--seed" || arg == "--monkey") {
+            std::optional<uint64_t> n = WholeNumber(value);
+            if (!n) {
+                std::fprintf(stderr, "gatolar: %s takes a whole number\n", argv[i - 1]);
                 return false;
             }
+            (arg == "--seed" ? o.seed : o.monkey) = n;
         } else if (arg == "--lang") {
             // The backends take the English name that a device reports.
             std::optional<std::string> name = Quillane::SystemLanguageNamed(value);
@@ -121,6 +134,16 @@ int RunHeadless(Options& o) {
         std::fprintf(stderr, "gatolar: seed %llu\n",
                      static_cast<unsigned long long>(o.backend.seed));
 
+    if (o.monkey) {
+        MonkeyOptions m;
+        m.events = *o.monkey;
+        m.seed = o.backend.seed;
+        m.dataDir = o.backend.dataDir;
+        m.clock = o.backend.clockStart;
+        m.program = o.program;
+        return RunMonkey(m, std::cout).ok ? 0 : 1;
+    }
+
     eng::HeadlessBackend backend(o.backend);
     eng::InstallScreenshotHandler();
     // The driver first, so that its `log` has the lines the start scene writes as it loads.
@@ -160,6 +183,7 @@ int RunWindow(const Options& o) {
 
 int main(int argc, char** argv) {
     Options options;
+    options.program = argv[0];
     if (!ParseOptions(argc, argv, options)) {
         std::fputs(kUsage, stderr);
         return 2;
