@@ -1,5 +1,8 @@
 #include "scenes/game_statics.h"
 
+#include "cards/album_menu_control.h"
+#include "cards/booster_menu_control.h"
+#include "cards/card_view.h"
 #include "cats/scene_display_control.h"
 #include "core/player_data_component.h"
 #include "quests/cat_menu.h"
@@ -23,6 +26,12 @@ void ResetGameStatics() {
     WardrobeMenuControl::updateRoupas = false;
     ShopMenuControl::confirmMenuActive = false;
     ShopMenuControl::resetShopMenu = false;
+    CardView::cardBigView = false;
+    BoosterMenuControl::boosterOpening = false;
+    BoosterMenuControl::boosterFinished = true;
+    BoosterMenuControl::allMenuBooster = false;
+    AlbumMenuControl::albumCurrentPage = 1;
+    AlbumMenuControl::updateAlbum = false;
 }
 
 void ResetGameStaticsForNewProcess() {
