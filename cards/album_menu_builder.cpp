@@ -60,7 +60,7 @@ eng::Object* BuildSpot(eng::Object* page, int cardId, eng::Vec2 at) {
                  eng::Color::White(), false)
         ->preserveAspect = false;
     // The name in the frame's lower box; the number under the spot, as an album prints it.
-    eng::Text* name = ui::AddLabel(spot, "CName", "", kCentre, {0, -80}, {134, 58}, 22, true);
+    eng::Text* name = ui::AddLabel(spot, "CName", "", kCentre, {0, -80}, {136, 58}, 22, false);
     name->minFontSize = 22;
     eng::Text* number = ui::AddLabel(spot, "CNumber", "", kCentre, {0, -136}, {100, 30}, 22, true);
     number->wrap = false;
