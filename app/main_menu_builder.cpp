@@ -38,12 +38,12 @@ void RegisterMenuPanel(int index, eng::Object* panel, MenuButtonControl* menus) 
 }
 
 eng::Object* BuildMainMenu(eng::Object* canvas, MenuButtonControl* menus) {
-    ui::SheetSpec spec;
-    spec.name = "MainMenu";
-    spec.titleKey = "MENU_TITLE";
-    spec.size = kSheetSize;
-    spec.position = kSheetAt;
-    ui::Sheet sheet = ui::BuildSheet(canvas, spec);
+    ui::SheetSpec plan;
+    plan.name = "MainMenu";
+    plan.titleKey = "MENU_TITLE";
+    plan.size = kSheetSize;
+    plan.position = kSheetAt;
+    ui::Sheet sheet = ui::BuildSheet(canvas, plan);
 
     // The hidden reset: eleven presses on the title delete the save.
     eng::Object* reset = ui::Place(sheet.sheet, "ResetButton", kReset);

@@ -58,14 +58,14 @@ void BuildCardFace(eng::Object* card) {
 
 ui::Sheet BuildCardSheet(eng::Object* canvas, const char* name, const char* titleKey,
                          bool opensWhenActivated, bool backArrow) {
-    ui::SheetSpec spec;
-    spec.name = name;
-    spec.titleKey = titleKey;
-    spec.size = kSheetSize;
-    spec.position = kSheetAt;
-    spec.backArrow = backArrow;
-    spec.opensWhenActivated = opensWhenActivated;
-    return ui::BuildSheet(canvas, spec);
+    ui::SheetSpec plan;
+    plan.name = name;
+    plan.titleKey = titleKey;
+    plan.size = kSheetSize;
+    plan.position = kSheetAt;
+    plan.backArrow = backArrow;
+    plan.opensWhenActivated = opensWhenActivated;
+    return ui::BuildSheet(canvas, plan);
 }
 
 eng::Button* AddArrow(eng::Object* parent, const char* name, bool left, float y) {

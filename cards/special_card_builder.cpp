@@ -22,13 +22,13 @@ constexpr eng::Vec2 kButtonSize{360, 112};
 eng::Object* BuildSpecialCardMenu(eng::Object* canvas) {
     eng::Object* holder = ui::Fill(canvas, "SpecialCard");
     auto* control = holder->AddComponent<SpecialCardControl>();
-    ui::SheetSpec spec;
-    spec.name = "SpecialMenu";
-    spec.sheetName = "GatoPlaneta";
-    spec.titleKey = "SPECIAL_TITLE";
-    spec.size = {640, 1080};
-    spec.opensWhenActivated = true;
-    ui::Sheet s = ui::BuildSheet(holder, spec);
+    ui::SheetSpec plan;
+    plan.name = "SpecialMenu";
+    plan.sheetName = "GatoPlaneta";
+    plan.titleKey = "SPECIAL_TITLE";
+    plan.size = {640, 1080};
+    plan.opensWhenActivated = true;
+    ui::Sheet s = ui::BuildSheet(holder, plan);
     eng::Object* planet = s.sheet;
 
     // A burst of gold behind the card.

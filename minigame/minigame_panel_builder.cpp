@@ -6,13 +6,13 @@
 #include "ui/ui_parts.h"
 
 eng::Object* BuildMinigameMenu(eng::Object* canvas) {
-    ui::SheetSpec spec;
-    spec.name = "MinigameMenu";
-    spec.titleKey = "MINIGAME_TITLE";
-    spec.size = {640, 600};
+    ui::SheetSpec plan;
+    plan.name = "MinigameMenu";
+    plan.titleKey = "MINIGAME_TITLE";
+    plan.size = {640, 600};
     // The navigation only activates this screen (no "menuActive"), so it slides in by itself.
-    spec.opensWhenActivated = true;
-    ui::Sheet menu = ui::BuildSheet(canvas, spec);
+    plan.opensWhenActivated = true;
+    ui::Sheet menu = ui::BuildSheet(canvas, plan);
     auto* control = menu.panel->AddComponent<MinigameMenuControl>();
 
     // The duel's card: a big button with the first house's emblem, the knight and the name.

@@ -165,11 +165,11 @@ void BuildSignInError(Object* panel, OptionsMenu* options) {
 }  // namespace
 
 Object* BuildOptionsMenu(Object* canvas) {
-    ui::SheetSpec spec;
-    spec.name = "OptionsMenu";
-    spec.titleKey = "OPTIONS_TITLE";
-    spec.size = kSheetSize;
-    ui::Sheet s = ui::BuildSheet(canvas, spec);
+    ui::SheetSpec plan;
+    plan.name = "OptionsMenu";
+    plan.titleKey = "OPTIONS_TITLE";
+    plan.size = kSheetSize;
+    ui::Sheet s = ui::BuildSheet(canvas, plan);
     auto* options = s.panel->AddComponent<OptionsMenu>();
 
     // The game's music plays while the main scene does; the options turn it on and off.

@@ -100,13 +100,13 @@ eng::Object* BuildRewardMessage(eng::Object* canvas) {
 }  // namespace
 
 eng::Object* BuildQuestPanel(eng::Object* canvas) {
-    ui::SheetSpec spec;
-    spec.name = "QuestMenu";
-    spec.titleKey = "MENU_QUESTS";
-    spec.size = {eng::kCanvasWidth, kPanelHeight};
-    spec.place = ui::SheetPlace::Bottom;
-    spec.modal = false;
-    ui::Sheet sheet = ui::BuildSheet(canvas, spec);
+    ui::SheetSpec plan;
+    plan.name = "QuestMenu";
+    plan.titleKey = "MENU_QUESTS";
+    plan.size = {eng::kCanvasWidth, kPanelHeight};
+    plan.place = ui::SheetPlace::Bottom;
+    plan.modal = false;
+    ui::Sheet sheet = ui::BuildSheet(canvas, plan);
     auto* control = sheet.panel->AddComponent<QuestMenuControl>();
     control->buscaContainer = ui::Place(sheet.panel, "BuscaContainer", kStrip);
     eng::Text* empty = ui::AddText(ui::Place(sheet.panel, "EmptyText", kStrip), 30);

@@ -76,15 +76,15 @@ constexpr Page kPages[] = {
 }  // namespace
 
 eng::Object* BuildTutorialPanel(eng::Object* canvas) {
-    ui::SheetSpec spec;
-    spec.name = "TutorialMenu";
-    spec.sheetName = "TutorialSheet";
-    spec.titleKey = "TUTORIAL_TITLE";
-    spec.size = kTutorialSheet.size;
-    spec.position = kTutorialSheet.position;
+    ui::SheetSpec plan;
+    plan.name = "TutorialMenu";
+    plan.sheetName = "TutorialSheet";
+    plan.titleKey = "TUTORIAL_TITLE";
+    plan.size = kTutorialSheet.size;
+    plan.position = kTutorialSheet.position;
     // The player state activates it for a new game; it slides in whenever it is shown.
-    spec.opensWhenActivated = true;
-    ui::Sheet s = ui::BuildSheet(canvas, spec);
+    plan.opensWhenActivated = true;
+    ui::Sheet s = ui::BuildSheet(canvas, plan);
     eng::Object* panel = s.panel;
     eng::Object* sheet = s.sheet;
     auto* control = panel->AddComponent<TutorialControl>();

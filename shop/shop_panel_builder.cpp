@@ -195,16 +195,16 @@ void BuildDialog(eng::Object* sheet, ShopMenuControl* shop) {
 }  // namespace
 
 eng::Object* BuildShopPanel(eng::Object* canvas) {
-    ui::SheetSpec spec;
-    spec.name = "ShopMenu";
-    spec.titleKey = "SHOP_TITLE";
-    spec.size = kSheetSize;
-    spec.position = kSheetAt;
-    spec.backArrow = true;
+    ui::SheetSpec plan;
+    plan.name = "ShopMenu";
+    plan.titleKey = "SHOP_TITLE";
+    plan.size = kSheetSize;
+    plan.position = kSheetAt;
+    plan.backArrow = true;
     // No dimmer: the wallet above the sheet stays as readable as on the scenery, so a purchase
     // shows the new balance. A clear shield keeps presses off the scenery instead.
-    spec.modal = false;
-    ui::Sheet s = ui::BuildSheet(canvas, spec);
+    plan.modal = false;
+    ui::Sheet s = ui::BuildSheet(canvas, plan);
     ui::AddShield(s.panel)->SetAsFirstSibling();
     auto* shop = s.panel->AddComponent<ShopMenuControl>();
     shop->setaBack = &s.back->object();

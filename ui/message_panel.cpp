@@ -37,16 +37,16 @@ SendTextMessage* BuildMessagePanel(eng::Object* canvas) {
     eng::Object* system = eng::Object::Create("MessageSystem", canvas);
     auto* messages = system->AddComponent<SendTextMessage>();
 
-    ui::SheetSpec spec;
-    spec.name = "MessagePanel";
-    spec.place = ui::SheetPlace::Card;
-    spec.size = {kPanelWidth, kPanelHeight};
-    spec.position = {0, 0};
+    ui::SheetSpec plan;
+    plan.name = "MessagePanel";
+    plan.place = ui::SheetPlace::Card;
+    plan.size = {kPanelWidth, kPanelHeight};
+    plan.position = {0, 0};
     // The card itself is the graphic that SendTextMessage colours by message type.
-    spec.color = SendTextMessage::kNoticeColor;
-    spec.closeButton = false;
-    spec.animated = false;
-    eng::Object* panel = ui::BuildSheet(canvas, spec).panel;
+    plan.color = SendTextMessage::kNoticeColor;
+    plan.closeButton = false;
+    plan.animated = false;
+    eng::Object* panel = ui::BuildSheet(canvas, plan).panel;
     messages->messageMenu = panel;
 
     eng::Object* def = Filling("DefaultMessage", panel, 0);

@@ -67,65 +67,65 @@ std::shared_ptr<eng::AnimationGraph> BottomSlideGraph(float hiddenY) {
     return OpenCloseGraph({{"", eng::AnimProperty::PositionY, hiddenY, 0}}, false);
 }
 
-Sheet BuildSheet(eng::Object* parent, const SheetSpec& spec) {
+Sheet BuildSheet(eng::Object* parent, const SheetSpec& plan) {
     Sheet s;
     std::vector<Track> tracks;
-    if (spec.place == SheetPlace::Bottom) {
+    if (plan.place == SheetPlace::Bottom) {
         // The strip is its own panel; it waits below the bottom edge until it opens.
-        const float hiddenY = -spec.size.y - kMargin;
-        s.sheet = s.panel = Place(parent, spec.name, {0.5f, 0}, {0, hiddenY},
-                                  {eng::kCanvasWidth, spec.size.y}, {0.5f, 0});
-        AddPanel(s.sheet, spec.color);
+        const float hiddenY = -plan.size.y - kMargin;
+        s.sheet = s.panel = Place(parent, plan.name, {0.5f, 0}, {0, hiddenY},
+                                  {eng::kCanvasWidth, plan.size.y}, {0.5f, 0});
+        AddPanel(s.sheet, plan.color);
         tracks.push_back({"", eng::AnimProperty::PositionY, hiddenY, 0});
-    } else if (spec.place == SheetPlace::Card) {
-        s.sheet = s.panel = Place(parent, spec.name, {0.5f, 0.5f}, spec.position, spec.size);
-        AddPanel(s.sheet, spec.color);
-        if (spec.modal) {
+    } else if (plan.place == SheetPlace::Card) {
+        s.sheet = s.panel = Place(parent, plan.name, {0.5f, 0.5f}, plan.position, plan.size);
+        AddPanel(s.sheet, plan.color);
+        if (plan.modal) {
             eng::Object* blocker = Place(s.sheet, "Blocker", {0.5f, 0.5f}, {0, 0},
                                          {4 * eng::kCanvasWidth, 4 * eng::kCanvasHeight});
             AddImage(blocker, "", eng::Color::Clear());
         }
         tracks.push_back(
-            {"", eng::AnimProperty::PositionY, spec.position.y - kSlideFrom, spec.position.y});
+            {"", eng::AnimProperty::PositionY, plan.position.y - kSlideFrom, plan.position.y});
     } else {
-        s.panel = Fill(parent, spec.name);
-        if (spec.modal) {
+        s.panel = Fill(parent, plan.name);
+        if (plan.modal) {
             eng::Object* dimmer = AddShield(s.panel, kShade);
             tracks.push_back({dimmer->name(), eng::AnimProperty::Alpha, 0, kShade.a});
         }
-        s.sheet = Place(s.panel, spec.sheetName, {0.5f, 0.5f}, spec.position, spec.size);
-        AddPanel(s.sheet, spec.color);
-        tracks.push_back({spec.sheetName, eng::AnimProperty::PositionY,
-                          spec.position.y - kSlideFrom, spec.position.y});
+        s.sheet = Place(s.panel, plan.sheetName, {0.5f, 0.5f}, plan.position, plan.size);
+        AddPanel(s.sheet, plan.color);
+        tracks.push_back({plan.sheetName, eng::AnimProperty::PositionY,
+                          plan.position.y - kSlideFrom, plan.position.y});
     }
 
-    const bool hasTitleBar = !spec.titleKey.empty() || spec.closeButton || spec.backArrow;
+    const bool hasTitleBar = !plan.titleKey.empty() || plan.closeButton || plan.backArrow;
     s.body = Fill(s.sheet, "Body");
     if (hasTitleBar) {
         s.body->layout.size = {0, -kTitleBarHeight};
         s.body->layout.anchoredPosition = {0, -kTitleBarHeight / 2};
     }
-    if (!spec.titleKey.empty()) {
-        const float width = (spec.place == SheetPlace::Bottom ? eng::kCanvasWidth : spec.size.x);
+    if (!plan.titleKey.empty()) {
+        const float width = (plan.place == SheetPlace::Bottom ? eng::kCanvasWidth : plan.size.x);
         s.title =
             AddLabel(s.sheet, "Title", "", {0.5f, 1}, {0, -kTitleBarHeight / 2},
                      {width - kTitleSideRoom, kTitleHeight}, static_cast<int>(kTitleFont), true);
         s.title->wrap = false;
-        Quillane::BindText(&s.title->object(), spec.titleKey);
+        Quillane::BindText(&s.title->object(), plan.titleKey);
     }
     const Box corner{{1, 1}, {-kCornerInset, -kTitleBarHeight / 2}, {96, 96}};
-    if (spec.closeButton)
+    if (plan.closeButton)
         s.close = AddPictureButton(s.sheet, "CloseButton", "Sprites/UI/Close", corner);
-    if (spec.backArrow) {
+    if (plan.backArrow) {
         const Box left{{0, 1}, {kCornerInset, -kTitleBarHeight / 2}, {96, 96}};
         s.back = AddPictureButton(s.sheet, "BackButton", "Sprites/UI/Back", left);
     }
 
-    if (spec.animated) {
+    if (plan.animated) {
         s.anim = s.panel->AddComponent<eng::AnimationController>();
-        s.anim->SetGraph(OpenCloseGraph(tracks, spec.opensWhenActivated));
+        s.anim->SetGraph(OpenCloseGraph(tracks, plan.opensWhenActivated));
     }
-    if (spec.place != SheetPlace::Bottom) s.panel->SetActive(false);
+    if (plan.place != SheetPlace::Bottom) s.panel->SetActive(false);
     return s;
 }
 

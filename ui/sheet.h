@@ -8,11 +8,11 @@
 // How a screen uses it, in its builder:
 //
 //   eng::Object* BuildShopMenu(eng::Object* canvas) {
-//       ui::SheetSpec spec;
-//       spec.name = "ShopMenu";                 // the panel, as the scene names it
-//       spec.titleKey = "MENU_SHOP";            // localized title; "" for no title bar
-//       spec.size = kShop.sheet.size;           // the screen's layout boxes (ui/layout.h)
-//       ui::Sheet s = ui::BuildSheet(canvas, spec);
+//       ui::SheetSpec plan;
+//       plan.name = "ShopMenu";                 // the panel, as the scene names it
+//       plan.titleKey = "MENU_SHOP";            // localized title; "" for no title bar
+//       plan.size = kShop.sheet.size;           // the screen's layout boxes (ui/layout.h)
+//       ui::Sheet s = ui::BuildSheet(canvas, plan);
 //       ... content under s.body (the sheet below its title bar), listeners on s.back ...
 //       return s.panel;                         // inactive; the navigation opens it
 //   }
@@ -68,7 +68,7 @@ struct Sheet {
     eng::AnimationController* anim = nullptr;
 };
 
-Sheet BuildSheet(eng::Object* parent, const SheetSpec& spec);
+Sheet BuildSheet(eng::Object* parent, const SheetSpec& plan);
 
 // The slide of a Bottom sheet: from below the edge (hiddenY) to its place (0) and back.
 std::shared_ptr<eng::AnimationGraph> BottomSlideGraph(float hiddenY);

@@ -101,17 +101,17 @@ eng::Object* ArrowOf(eng::Object* sheet, const char* name, const char* picture, 
 }  // namespace
 
 eng::Object* BuildWardrobePanel(eng::Object* canvas) {
-    ui::SheetSpec spec;
-    spec.name = "WardrobeMenu";
-    spec.titleKey = "WARDROBE_TITLE";
-    spec.size = kSheetSize;
-    spec.position = kSheetAt;
+    ui::SheetSpec plan;
+    plan.name = "WardrobeMenu";
+    plan.titleKey = "WARDROBE_TITLE";
+    plan.size = kSheetSize;
+    plan.position = kSheetAt;
     // No dimmer: the wallet above the sheet stays as readable as on the scenery. A clear shield
     // keeps presses off the scenery instead.
-    spec.modal = false;
+    plan.modal = false;
     // The navigation shows the wardrobe without "menuActive"; it slides in when activated.
-    spec.opensWhenActivated = true;
-    ui::Sheet s = ui::BuildSheet(canvas, spec);
+    plan.opensWhenActivated = true;
+    ui::Sheet s = ui::BuildSheet(canvas, plan);
     ui::AddShield(s.panel)->SetAsFirstSibling();
     auto* control = s.panel->AddComponent<WardrobeMenuControl>();
     eng::Object* sheet = s.sheet;
