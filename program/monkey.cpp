@@ -17,6 +17,7 @@
 #include "platform/driver/driver.h"
 #include "platform/driver/tree.h"
 #include "platform/driver_hooks.h"
+#include "platform/log.h"
 #include "platform/object.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
@@ -133,7 +134,13 @@ class Monkey {
                 line = "seconds " + std::to_string(Below(6) + 1);
             }
         }
-        Play(line);
+        {
+            // The hidden reset deletes the save and starts a new game: its cards are gone by
+            // the player's own choice, so counting starts again from the new game.
+            eng::LogCapture capture;
+            Play(line);
+            if (capture.Contains("PlayerData Deletado")) cards_.clear();
+        }
         r_.scenes.insert(driver_->SceneName());
         if (!Check(n, forgeTap)) return;
         if (checkSave) CheckSave(n);
