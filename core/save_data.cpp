@@ -28,6 +28,8 @@ bool SaveData::Failed(const std::string& path, const std::string& reason) {
 }
 
 bool SaveData::SavePData(const PlayerSaveData& data) {
+    // Without a data folder the path would name the file system's root.
+    if (eng::Device::DataFolder().empty()) return Failed(fileName, "nenhuma pasta de dados");
     std::string path = Path();
     if (!untouchable_.empty() && untouchable_ == path)
         return Failed(path, "o arquivo existente não pôde ser lido e não será sobrescrito");
@@ -45,6 +47,10 @@ bool SaveData::SavePData(const PlayerSaveData& data) {
 }
 
 std::optional<PlayerSaveData> SaveData::LoadPlayer() {
+    if (eng::Device::DataFolder().empty()) {
+        eng::Log::Error("Arquivo não existe");
+        return PlayerSaveData();
+    }
     std::string path = Path();
     std::string why;
     switch (eng::Files::StatusOf(path, &why)) {
@@ -120,6 +126,10 @@ PlayerSaveData SaveData::LoadPlayerOrRecover() {
 }
 
 void SaveData::DeletePlayerData() {
+    if (eng::Device::DataFolder().empty()) {
+        eng::Log::Error("Arquivo não existe");
+        return;
+    }
     std::string path = Path();
     std::string why;
     switch (eng::Files::StatusOf(path, &why)) {

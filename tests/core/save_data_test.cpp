@@ -334,4 +334,21 @@ TEST_F(SaveDataTest, AFailedSaveNamesItsReasonAndLeavesOneNoticeARun) {
     EXPECT_EQ(SaveData::TakeNotice(), nullptr);
 }
 
+TEST(SaveDataNoFolder, WithoutADataFolderNothingIsReadWrittenOrDeletedAtTheRoot) {
+    eng::Engine engine(TestServices(""));
+    eng::LogCapture log;
+    const bool strayBefore = fs::exists("/" + SaveData::fileName);
+    SaveData::NewRun();
+    EXPECT_FALSE(SaveData::SavePData(PlayerSaveData()));
+    EXPECT_TRUE(SaveData::LastSaveFailed());
+    EXPECT_TRUE(log.Contains("Falha ao salvar player10.cat: nenhuma pasta de dados"));
+    EXPECT_EQ(fs::exists("/" + SaveData::fileName), strayBefore);
+    auto loaded = SaveData::LoadPlayer();
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->pCoins, PlayerSaveData().pCoins);  // a new game
+    SaveData::DeletePlayerData();
+    EXPECT_EQ(fs::exists("/" + SaveData::fileName), strayBefore);
+    SaveData::NewRun();
+}
+
 }  // namespace
