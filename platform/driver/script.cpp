@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "platform/backends/headless/headless_backend.h"
@@ -70,6 +71,9 @@ bool ParseTarget(const std::vector<std::string_view>& words, size_t& next, Touch
     if (next >= words.size()) return false;
     double x = 0, y = 0;
     if (next + 1 < words.size() && ParseDouble(words[next], x) && ParseDouble(words[next + 1], y)) {
+        // A point is kept in floats: a number past their range would turn into infinity.
+        const double limit = std::numeric_limits<float>::max();
+        if (std::fabs(x) > limit || std::fabs(y) > limit) return false;
         out = {"", {static_cast<float>(x), static_cast<float>(y)}};
         next += 2;
         return true;

@@ -176,7 +176,8 @@ TEST_F(DriverTest, EveryBadLineReportsItsNumberAndTheRunGoesOn) {
             "count Row\n"
             "text Switch\n"
             "tap Hidden\n"
-            "screenshot shot.jpg\n",
+            "screenshot shot.jpg\n"
+            "drag Row 0 1e172\n",
             &status);
     EXPECT_THAT(
         out,
@@ -193,7 +194,10 @@ TEST_F(DriverTest, EveryBadLineReportsItsNumberAndTheRunGoesOn) {
             "\"maybe\"",
             "2", "error: line 12: text: Root/Switch shows no text",
             "error: line 13: tap: no active object matches \"Hidden\"",
-            "error: line 14: screenshot: expected FILE.png, got \"shot.jpg\""));
+            "error: line 14: screenshot: expected FILE.png, got \"shot.jpg\"",
+            // A point past a float's range would be infinity.
+            "error: line 15: drag: expected FROM TO [SECONDS], each of FROM and TO a PATH or X Y, "
+            "got \"Row 0 1e172\""));
     EXPECT_EQ(status, 1);
     EXPECT_EQ(backend.framesRun(), 0);
 
