@@ -14,6 +14,7 @@
 #include "platform/ads_sdk.h"
 #include "platform/driver_hooks.h"
 #include "platform/files.h"
+#include "program_run.h"
 #include "scenes/demo.h"
 
 using namespace drivertest;
@@ -35,33 +36,6 @@ std::string ReadFixture(const std::string& name) {
     auto text = eng::Files::Read(kFixtures + name);
     EXPECT_TRUE(text) << name;
     return text.value_or("");
-}
-
-struct ProgramRun {
-    int status = -1;
-    std::string out, err;
-};
-
-// Runs the built program with the arguments, standard input from /dev/null.
-// `env` goes before the program: "env -u DISPLAY " runs it as on a machine without a display.
-ProgramRun RunProgram(const std::string& args, const std::string& env = "") {
-    // ctest runs tests side by side: each run has its own file for standard error.
-    static int runs = 0;
-    std::string errFile =
-        std::filesystem::temp_directory_path() /
-        ("gatolar-driver-test-" + std::to_string(getpid()) + "-" + std::to_string(++runs) + ".err");
-    std::string command =
-        env + std::string(GATOLAR_BINARY_DIR) + "/gatolar " + args + " </dev/null 2>" + errFile;
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) run.out.append(buf, n);
-    int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.err = eng::Files::Read(errFile).value_or("");
-    std::filesystem::remove(errFile);
-    return run;
 }
 
 TEST_F(DriverTest, DemoScriptPrintsWhatIsExpectedLineByLine) {
