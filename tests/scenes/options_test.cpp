@@ -118,9 +118,15 @@ TEST_F(Options, TheCoinMessageClosesOnATouchThatBeginsAfterItOpened) {
         "Sprites/UI/rubyIcon");
     ASSERT_TRUE(driver().Release());
     EXPECT_TRUE(options().coinsMessage);
-    ASSERT_TRUE(driver().TapAt({100, 100}));
+    // The message lies over the whole screen: the tap that closes it reaches nothing beneath.
+    ASSERT_TRUE(On("MusicRow"));
+    ASSERT_TRUE(driver().Tap("OptionsMenu/Sheet/Body/MusicRow/Switch"));
     EXPECT_FALSE(options().coinsMessage);
     EXPECT_EQ(driver().Active("MessageMenu"), false);
+    EXPECT_TRUE(On("MusicRow"));
+    // Once it is closed nothing of it is in the way.
+    ASSERT_TRUE(driver().Tap("OptionsMenu/Sheet/Body/MusicRow/Switch"));
+    EXPECT_FALSE(On("MusicRow"));
 }
 
 }  // namespace
