@@ -64,6 +64,21 @@ TEST_F(Navigation, TheMainMenuButtonOverTheQuestPanelClosesItAndOpensTheMenu) {
     EXPECT_TRUE(driver().Active("MainMenu"));
 }
 
+TEST_F(Navigation, TheMainMenuButtonOverTheShopDoesNothing) {
+    OpenFromMainMenu("Shop");
+    ASSERT_EQ(Index(), MenuButtonControl::SHOPMENUINDEX);
+    // The top bar stays within reach over the shop's sheet; the finger's press changes nothing.
+    ASSERT_TRUE(driver().Tap("TopBar/MenuButton")) << driver().lastError();
+    driver().Seconds(0.5);
+    MenuButtonControl::Instance->OpenAllMenu();
+    driver().Seconds(0.5);
+    EXPECT_EQ(Index(), MenuButtonControl::SHOPMENUINDEX);
+    EXPECT_TRUE(driver().Active("ShopMenu"));
+    EXPECT_FALSE(ui::Navigation::Panel(MenuButtonControl::ALLMENUINDEX)->activeSelf());
+    // The main menu's operation stopped the scenery's scroll all the same, as it always does.
+    EXPECT_FALSE(eng::Object::Find("Scenery")->GetComponent<eng::ScrollView>()->enabled());
+}
+
 TEST_F(Navigation, AScreenOpensFromTheMenuClosesItAndReturnsToItOnClosing) {
     Press("TopBar/MenuButton");
     Press("MainMenu/Sheet/Body/Options");
