@@ -10,14 +10,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "demo_scene.h"
 #include "driver_fixture.h"
 #include "platform/ads_sdk.h"
 #include "platform/driver_hooks.h"
 #include "platform/files.h"
 #include "program_run.h"
-#include "scenes/demo.h"
 
 using namespace drivertest;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -48,12 +49,19 @@ TEST_F(DriverTest, DemoScriptPrintsWhatIsExpectedLineByLine) {
 }
 
 TEST(DriverProgram, PlaysTheScriptHeadlessWithTheGameLogOnStandardError) {
-    ProgramRun run =
-        RunProgram("--headless --scene Demo --seed 1 --clock 2026-05-01T09:30 --script " +
-                   kFixtures + "demo.script");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(Lines(run.out), Lines(ReadFixture("demo.expected")));
-    EXPECT_THAT(Lines(run.err), ElementsAre("Ring 1"));
+    ProgramRun run = RunProgram("--headless --seed 1 --clock 2026-05-01T09:30 --script " +
+                                kFixtures + "menu.script");
+    EXPECT_EQ(run.status, 1);  // the script has a bad line
+    EXPECT_EQ(Lines(run.out), Lines(ReadFixture("menu.expected")));
+    EXPECT_THAT(Lines(run.err), Contains("Salvou"));  // the save as the script quits
+}
+
+// The driver tests' demo scene is theirs: the game neither contains nor offers it.
+TEST(DriverProgram, RefusesTheDemoScene) {
+    ProgramRun run = RunProgram("--headless --seed 1 --scene Demo");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "gatolar: no scene Demo\n");
 }
 
 TEST(DriverProgram, OptionsAndTheWindowBuild) {
