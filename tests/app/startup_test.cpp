@@ -12,6 +12,7 @@
 #include "platform/driver/driver.h"
 #include "platform/preferences.h"
 #include "platform/scene.h"
+#include "scenes/game_fixture.h"
 #include "scenes/registry.h"
 #include "test_temp.h"
 
@@ -22,6 +23,8 @@ class Startup : public ::testing::Test {
     void Launch(const std::string& deviceLanguage) {
         driver.reset();
         backend.reset();
+        // A second launch in this process starts as a new process would.
+        gametest::ResetRequests();
         LoginControl::startLoad = false;
         eng::HeadlessOptions o;
         o.dataDir = folder.string();
