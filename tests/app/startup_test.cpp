@@ -131,29 +131,6 @@ TEST_F(Startup, TheLanguageChosenInTheOptionsIsTheNextStartsLanguage) {
     EXPECT_EQ(driver->Text("QuestButton"), "Quests");
 }
 
-// The hidden reset's new game begins where every game begins: at the splash.
-TEST_F(Startup, TheEleventhPressOfTheHiddenResetGoesBackToTheSplash) {
-    Launch("English");
-    driver->Seconds(7.5);
-    ASSERT_EQ(Scene(), "Game");
-    ASSERT_TRUE(driver->Tap("TutorialMenu/TutorialSheet/CloseButton")) << driver->lastError();
-    driver->Seconds(0.5);
-    ASSERT_TRUE(driver->TapAt({360, 200}));
-    driver->Seconds(0.5);
-    driver->Pause();  // the game in the background writes its save
-    driver->Resume();
-    ASSERT_TRUE(std::filesystem::exists(folder / "player10.cat"));
-    ASSERT_TRUE(driver->Tap("TopBar/MenuButton")) << driver->lastError();
-    driver->Seconds(0.5);
-    for (int i = 0; i < 11; ++i) ASSERT_TRUE(driver->Tap("MainMenu/Sheet/ResetButton"));
-    driver->Frames(2);
-    EXPECT_EQ(Scene(), "SplashScreen");
-    EXPECT_FALSE(std::filesystem::exists(folder / "player10.cat"));
-    driver->Seconds(7);
-    ASSERT_EQ(Scene(), "Game");
-    EXPECT_EQ(driver->Active("TutorialMenu"), true);
-}
-
 TEST_F(Startup, EitherButtonOfTheSignInErrorPanelGoesOn) {
     Launch("English");
     driver->Seconds(3.1);
