@@ -120,7 +120,14 @@ TEST_F(Navigation, TheEleventhPressOfTheHiddenResetStartsANewGame) {
     EXPECT_EQ(player().playerAllCats.size(), 1u);
 
     ASSERT_TRUE(driver().Tap("MainMenu/Sheet/ResetButton"));
-    driver().Frames(3);
+    driver().Frames(2);
+    EXPECT_FALSE(std::filesystem::exists(SaveData::Path()));
+    // The new game begins where a launch does, at the splash and the loading screen.
+    EXPECT_EQ(driver().SceneName(), "SplashScreen");
+    for (int second = 0; second < 12 && driver().SceneName() != kGameScene; ++second)
+        driver().Seconds(1);
+    ASSERT_EQ(driver().SceneName(), kGameScene);
+    driver().Frames(2);
     EXPECT_TRUE(player().playerAllCats.empty());
     EXPECT_TRUE(driver().Active("TutorialMenu"));
     EXPECT_EQ(Index(), MenuButtonControl::NOMENUINDEX);
