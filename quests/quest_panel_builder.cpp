@@ -29,8 +29,8 @@ constexpr ui::Box kStrip{
     {0.5f, 0}, {0, kMargin}, {eng::kCanvasWidth - 2 * kMargin, kStripHeight}, {0.5f, 0}};
 
 // The cat's pop-up and its quest button.
-constexpr eng::Vec2 kCatMenuSize{320, 196};
-constexpr ui::Box kGoQuestButton{{0.5f, 0}, {0, 16}, {272, 96}, {0.5f, 0}};
+constexpr eng::Vec2 kCatMenuSize{280, 196};
+constexpr ui::Box kGoQuestButton{{0.5f, 0}, {0, 16}, {248, 96}, {0.5f, 0}};
 // The top of the "z z" in a sleeping cat's picture, as a share of the figure's height below its
 // top edge, and the room kept between them and the pop-up.
 constexpr float kZzzTop = 0.28f;
