@@ -84,12 +84,15 @@ eng::Object* BuildRowTemplate() {
 }
 
 eng::Object* BuildRewardMessage(eng::Object* canvas) {
-    eng::Object* message = ui::Place(canvas, "QuestRewardMessage", kCentre, {0, 0}, {560, 360});
-    ui::AddPanel(message, kSheet);
-
-    eng::Object* blocker = ui::Place(message, "Blocker", kCentre, {0, 0},
-                                     {4 * eng::kCanvasWidth, 4 * eng::kCanvasHeight});
-    ui::AddImage(blocker, "", eng::Color::Clear());
+    // A card of its own, which the collecting row colours; its dimmer takes the closing tap.
+    ui::SheetSpec plan;
+    plan.name = "QuestRewardMessage";
+    plan.place = ui::SheetPlace::Card;
+    plan.size = {560, 360};
+    plan.position = {0, 0};
+    plan.closeButton = false;
+    plan.animated = false;
+    eng::Object* message = ui::BuildSheet(canvas, plan).panel;
 
     eng::Object* coins = ui::Fill(message, "CoinsMessage");
     // Across the top of the card, inside its margins.
@@ -102,8 +105,6 @@ eng::Object* BuildRewardMessage(eng::Object* canvas) {
     eng::Object* value = ui::Place(coins, "CMCoinValue", kCentre, {8, -40}, {220, 120}, {0, 0.5f});
     ui::AddText(value, 72, true)->alignment = eng::TextAlign::Left;
     coins->SetActive(false);
-
-    message->SetActive(false);
     return message;
 }
 
