@@ -20,13 +20,15 @@ lines = open(sys.argv[1]).read().splitlines()
 for i, line in enumerate(lines):
     if line.startswith("totals:"):
         total = int(line.split()[1])
-    m = re.match(r"cfn=\((\d+)\)(?: (.*))?", line)
+    m = re.match(r"(c?)fn=\((\d+)\)(?: (.*))?", line)
     if not m:
         continue
-    if m.group(2):
-        names[m.group(1)] = m.group(2)
+    if m.group(3):
+        names[m.group(2)] = m.group(3)
+    if not m.group(1):
+        continue
     c = re.match(r"calls=(\d+)", lines[i + 1])
-    if c and "MeasuredFrame" in names.get(m.group(1), ""):
+    if c and "MeasuredFrame" in names.get(m.group(2), ""):
         frames += int(c.group(1))
 print(f"{sys.argv[2]}: {total / max(frames, 1) / 1e6:.2f} M instructions per frame "
       f"({frames} frames)")
