@@ -164,12 +164,11 @@ void OptionsMenu::OpenCoinMessage(int currency, int value) {
     eng::Object* menu = messageMenu.Get();
     if (!menu) return;
     menu->SetActive(true);
+    if (auto* bg = menu->GetComponent<eng::Graphic>())
+        bg->color = eng::Color::FromBytes(172, 253, 164, 255);
     eng::Object* message = menu->FindChild("CoinsMessage");
     if (!message) return;
     message->SetActive(true);
-    // The message's card is the layer's background: the dimmer around it stays as it is.
-    if (auto* card = message->GetComponent<eng::Graphic>())
-        card->color = eng::Color::FromBytes(172, 253, 164, 255);
     if (eng::Object* coin = message->FindChild("CMCoin"))
         if (auto* image = coin->GetComponent<eng::Image>())
             image->sprite =

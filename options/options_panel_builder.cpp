@@ -144,24 +144,25 @@ void BuildCodePanel(Object* panel, OptionsMenu* options) {
     options->passwordMenu = dialog;
 }
 
-// The game's reward message on the options screen's own layer: the same card, words, picture and
-// amount, over a dimmer that darkens the whole screen and takes the closing tap. Built last, so
-// that it is drawn above every other part of the screen; the card is the layer's background that
-// OpenCoinMessage tints.
+// The game's reward message on the options screen's own layer: a message pop-up's card, its
+// dimmer over the whole screen taking the closing tap, and the reward's words, picture and
+// amount. Built last, so that it is drawn above every other part of the screen; the card's own
+// picture is the layer's background that OpenCoinMessage tints.
 void BuildCoinMessage(Object* panel, OptionsMenu* options) {
     ui::SheetSpec plan;
     plan.name = "MessageMenu";
-    plan.sheetName = "CoinsMessage";
+    plan.place = ui::SheetPlace::Card;
     plan.size = kRewardCardSize;
     plan.position = {0, 0};
     plan.color = kCoinCardColor;
     plan.closeButton = false;
     plan.animated = false;
-    ui::Sheet s = ui::BuildSheet(panel, plan);
-    AddRewardContent(s.sheet);
-    Quillane::BindText(s.sheet->FindChild("CMText"), "SCR_GANHOU");
-    s.sheet->SetActive(false);
-    options->messageMenu = s.panel;
+    Object* menu = ui::BuildSheet(panel, plan).panel;
+    Object* message = ui::Fill(menu, "CoinsMessage");
+    AddRewardContent(message);
+    Quillane::BindText(message->FindChild("CMText"), "SCR_GANHOU");
+    message->SetActive(false);
+    options->messageMenu = menu;
 }
 
 void BuildSignInError(Object* panel, OptionsMenu* options) {
