@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/assets.h"
+#include "platform/backends/sdl/decode_pool.h"
 #include "platform/backends/sdl/sdl_pictures.h"
 #include "platform/backends/sdl/sdl_text.h"
 #include "platform/log.h"
@@ -56,7 +57,7 @@ struct SdlRenderer::Impl {
     Impl(SDL_Renderer* r, SdlRendererOptions o)
         : renderer(r),
           referenceBlend(o.referenceBlend),
-          pictures(r),
+          pictures(r, 120, o.decodeOnWorkers ? &DecodePool::Shared() : nullptr),
           texts(r, o.fontFolders.empty() ? DefaultFontFolders() : o.fontFolders, o.textKeepFrames,
                 o.textKeepBytes) {}
     ~Impl() {
@@ -72,6 +73,13 @@ struct SdlRenderer::Impl {
     PixelRect Clip() const { return {currentClip.x, currentClip.y, currentClip.w, currentClip.h}; }
     BlendPath Path() const { return referenceBlend ? BlendPath::Scalar : WidestBlendPath(); }
     void FillDirect(const SDL_Rect& r, uint32_t argb);
+    // Where a picture of ownWidth x ownHeight goes: its rectangle, fitted when it keeps its
+    // aspect; false when that is empty.
+    static bool PictureRect(const DrawCommand& c, const CanvasFit& fit, int ownWidth, int ownHeight,
+                            SDL_Rect& dst);
+    uint32_t CopyTint(const DrawCommand& c) const;
+    void Prefetch(const std::vector<DrawCommand>& commands, const CanvasFit& fit,
+                  const SDL_Rect& canvas);
     void DrawPicture(const DrawCommand& c, const CanvasFit& fit);
     void DrawText(const DrawCommand& c, const CanvasFit& fit);
     void DrawPanel(const DrawCommand& c, const CanvasFit& fit);
@@ -91,25 +99,53 @@ struct SdlRenderer::Impl {
     SDL_Surface* direct = nullptr;
 };
 
-void SdlRenderer::Impl::DrawPicture(const DrawCommand& c, const CanvasFit& fit) {
-    const SdlPictureCache::Picture& own = pictures.Own(c.picturePath, c.pictureFile);
-    if (own.width <= 0) return;
+bool SdlRenderer::Impl::PictureRect(const DrawCommand& c, const CanvasFit& fit, int ownWidth,
+                                    int ownHeight, SDL_Rect& dst) {
     Rect r = c.rect;
-    if (c.preserveAspect && own.width > 0 && own.height > 0 && r.Width() > 0 && r.Height() > 0) {
-        float s = std::min(r.Width() / own.width, r.Height() / own.height);
-        Vec2 half{own.width * s * 0.5f, own.height * s * 0.5f};
+    if (c.preserveAspect && ownWidth > 0 && ownHeight > 0 && r.Width() > 0 && r.Height() > 0) {
+        float s = std::min(r.Width() / ownWidth, r.Height() / ownHeight);
+        Vec2 half{ownWidth * s * 0.5f, ownHeight * s * 0.5f};
         Vec2 mid = r.Center();
         r = {mid - half, mid + half};
     }
-    SDL_Rect dst = ToSdl(fit.ToPixels(r));
-    if (dst.w <= 0 || dst.h <= 0) return;
-    // The reference tints every pixel as it blends it; the fast path has the tint's colour
-    // worked into the copy and fades by alpha alone.
-    uint32_t rgb = referenceBlend ? 0xFFFFFFu
-                                  : uint32_t(Byte(c.color.r)) << 16 |
-                                        uint32_t(Byte(c.color.g)) << 8 | Byte(c.color.b);
+    dst = ToSdl(fit.ToPixels(r));
+    return dst.w > 0 && dst.h > 0;
+}
+
+// The reference tints every pixel as it blends it; the fast path has the tint's colour worked
+// into the copy and fades by alpha alone.
+uint32_t SdlRenderer::Impl::CopyTint(const DrawCommand& c) const {
+    return referenceBlend
+               ? 0xFFFFFFu
+               : uint32_t(Byte(c.color.r)) << 16 | uint32_t(Byte(c.color.g)) << 8 | Byte(c.color.b);
+}
+
+// Every picture the frame will draw, handed to the cache before any is drawn, so that their
+// decoding runs beside the drawing; the same rectangles and clips as the drawing below.
+void SdlRenderer::Impl::Prefetch(const std::vector<DrawCommand>& commands, const CanvasFit& fit,
+                                 const SDL_Rect& canvas) {
+    for (const DrawCommand& c : commands) {
+        if (c.kind != DrawKind::Picture || c.pictureFile.empty()) continue;
+        SDL_Rect clip = canvas;
+        if (c.clip.min.x > -1e29f || c.clip.max.x < 1e29f)
+            clip = Intersect(canvas, ToSdl(fit.ToPixels(c.clip)));
+        if (clip.w <= 0 || clip.h <= 0) continue;
+        int w = c.pictureWidth, h = c.pictureHeight;
+        pictures.KnownSize(c.picturePath, w, h);
+        SDL_Rect dst;
+        if (!PictureRect(c, fit, w, h, dst)) continue;
+        pictures.Prefetch(c.picturePath, c.pictureFile, c.pictureWidth, c.pictureHeight, dst.w,
+                          dst.h, CopyTint(c));
+    }
+}
+
+void SdlRenderer::Impl::DrawPicture(const DrawCommand& c, const CanvasFit& fit) {
+    const SdlPictureCache::Picture& own = pictures.Own(c.picturePath, c.pictureFile);
+    if (own.width <= 0) return;
+    SDL_Rect dst;
+    if (!PictureRect(c, fit, own.width, own.height, dst)) return;
     const SdlPictureCache::Picture* p =
-        &pictures.ForSize(c.picturePath, c.pictureFile, dst.w, dst.h, rgb);
+        &pictures.ForSize(c.picturePath, c.pictureFile, dst.w, dst.h, CopyTint(c));
     int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
     if (p->pixels && !flip) {
         if (c.fillAmount < 1.0f)
@@ -367,6 +403,7 @@ void SdlRenderer::Draw(const std::vector<DrawCommand>& commands) {
     SDL_Rect canvas = ToSdl(fit.Canvas());
     const uint32_t letterbox = 0xFF000000u | uint32_t(Byte(kLetterboxColor.r)) << 16 |
                                uint32_t(Byte(kLetterboxColor.g)) << 8 | Byte(kLetterboxColor.b);
+    impl_->Prefetch(commands, fit, canvas);
     bool covered = !commands.empty() && CoversCanvas(commands.front(), fit, canvas);
     if (impl_->direct) {
         // The clip is the whole target until the first command sets its own.

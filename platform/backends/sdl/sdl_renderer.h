@@ -28,6 +28,10 @@ struct SdlRendererOptions {
     // Software targets: every pixel of a picture or text through the scalar blend, nothing skipped
     // or copied. Slow; the pixels the fast paths must give, for tests to compare against.
     bool referenceBlend = false;
+    // Baked pictures decoded on the shared pool's workers while the frame draws
+    // (sdl_pictures.h); off, every picture is decoded in the frame's thread as it is reached.
+    // The pixels are the same either way.
+    bool decodeOnWorkers = true;
 };
 
 class SdlRenderer : public Renderer {
