@@ -13,15 +13,12 @@
 #include "platform/backends/sdl/sdl_text.h"
 #include "platform/log.h"
 #include "platform/render/blend.h"
+#include "platform/render/command_painter.h"
 #include "platform/render/fill.h"
 #include "platform/render/pixel_runs.h"
 
 namespace eng {
 namespace {
-
-uint8_t Byte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-}
 
 SDL_Rect ToSdl(const PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
@@ -40,20 +37,47 @@ std::vector<std::string> DefaultFontFolders() {
 // Whether `c` paints every pixel of the canvas opaquely: a plain panel (square corners, no
 // alpha) over all of it, clipped by nothing smaller.
 bool CoversCanvas(const DrawCommand& c, const CanvasFit& fit, const SDL_Rect& canvas) {
-    if (c.kind != DrawKind::Panel || Byte(c.color.a) != 255) return false;
+    if (c.kind != DrawKind::Panel || ColorByte(c.color.a) != 255) return false;
     if (std::lround(c.cornerRadius * fit.scale * c.scale) > 0) return false;
     auto contains = [&](const SDL_Rect& r) {
         return r.x <= canvas.x && r.y <= canvas.y && r.x + r.w >= canvas.x + canvas.w &&
                r.y + r.h >= canvas.y + canvas.h;
     };
-    if ((c.clip.min.x > -1e29f || c.clip.max.x < 1e29f) && !contains(ToSdl(fit.ToPixels(c.clip))))
-        return false;
+    if (HasClip(c) && !contains(ToSdl(fit.ToPixels(c.clip)))) return false;
     return contains(ToSdl(fit.ToPixels(c.rect)));
 }
 
+// The tint worked into a picture's copy: the reference tints every pixel as it blends it, the
+// fast path has the tint's colour in the copy and fades by alpha alone.
+uint32_t CopyTint(const DrawCommand& c, bool referenceBlend) {
+    return referenceBlend ? 0xFFFFFFu
+                          : uint32_t(ColorByte(c.color.r)) << 16 |
+                                uint32_t(ColorByte(c.color.g)) << 8 | ColorByte(c.color.b);
+}
+
+// Every picture of a frame handed to the cache before any is drawn, through the same walk as the
+// drawing, so that their decoding runs beside it (sdl_pictures.h).
+struct PicturePrefetch final : CommandPainter {
+    PicturePrefetch(SdlPictureCache& p, bool reference) : pictures(p), referenceBlend(reference) {}
+    void Clip(const PixelRect&) override {}
+    void Picture(const DrawCommand& c, const CanvasFit& fit) override {
+        int w = c.pictureWidth, h = c.pictureHeight;
+        pictures.KnownSize(c.picturePath, w, h);
+        PixelRect dst = fit.ToPixels(PictureRect(c, float(w), float(h)));
+        if (dst.w <= 0 || dst.h <= 0) return;
+        pictures.Prefetch(c.picturePath, c.pictureFile, c.pictureWidth, c.pictureHeight, dst.w,
+                          dst.h, CopyTint(c, referenceBlend));
+    }
+    void Text(const DrawCommand&, const PixelRect&, float) override {}
+    void Panel(const DrawCommand&, const PixelRect&, int, int) override {}
+
+    SdlPictureCache& pictures;
+    bool referenceBlend;
+};
+
 }  // namespace
 
-struct SdlRenderer::Impl {
+struct SdlRenderer::Impl final : CommandPainter {
     Impl(SDL_Renderer* r, SdlRendererOptions o)
         : renderer(r),
           referenceBlend(o.referenceBlend),
@@ -73,20 +97,13 @@ struct SdlRenderer::Impl {
     PixelRect Clip() const { return {currentClip.x, currentClip.y, currentClip.w, currentClip.h}; }
     BlendPath Path() const { return referenceBlend ? BlendPath::Scalar : WidestBlendPath(); }
     void FillDirect(const SDL_Rect& r, uint32_t argb);
-    // Where a picture of ownWidth x ownHeight goes: its rectangle, fitted when it keeps its
-    // aspect; false when that is empty.
-    static bool PictureRect(const DrawCommand& c, const CanvasFit& fit, int ownWidth, int ownHeight,
-                            SDL_Rect& dst);
-    uint32_t CopyTint(const DrawCommand& c) const;
-    void Prefetch(const std::vector<DrawCommand>& commands, const CanvasFit& fit,
-                  const SDL_Rect& canvas);
-    void DrawPicture(const DrawCommand& c, const CanvasFit& fit);
-    void DrawText(const DrawCommand& c, const CanvasFit& fit);
-    void DrawPanel(const DrawCommand& c, const CanvasFit& fit);
+    void Clip(const PixelRect& clip) override;
+    void Picture(const DrawCommand& c, const CanvasFit& fit) override;
+    void Text(const DrawCommand& c, const PixelRect& box, float pixelsPerUnit) override;
+    void Panel(const DrawCommand& c, const PixelRect& r, int radius, int outline) override;
     void RoundedRect(const SDL_Rect& r, int radius, int thickness, const Color& color);
     void RoundedRectDirect(const SDL_Rect& r, int radius, int thickness, uint32_t argb);
     void Blit(SDL_Surface& pixels, const PixelRuns& runs, const SDL_Rect& dst, const Color& tint);
-    void SetClip(const SDL_Rect& clip);
 
     SDL_Renderer* renderer;
     bool referenceBlend;
@@ -99,53 +116,14 @@ struct SdlRenderer::Impl {
     SDL_Surface* direct = nullptr;
 };
 
-bool SdlRenderer::Impl::PictureRect(const DrawCommand& c, const CanvasFit& fit, int ownWidth,
-                                    int ownHeight, SDL_Rect& dst) {
-    Rect r = c.rect;
-    if (c.preserveAspect && ownWidth > 0 && ownHeight > 0 && r.Width() > 0 && r.Height() > 0) {
-        float s = std::min(r.Width() / ownWidth, r.Height() / ownHeight);
-        Vec2 half{ownWidth * s * 0.5f, ownHeight * s * 0.5f};
-        Vec2 mid = r.Center();
-        r = {mid - half, mid + half};
-    }
-    dst = ToSdl(fit.ToPixels(r));
-    return dst.w > 0 && dst.h > 0;
-}
-
-// The reference tints every pixel as it blends it; the fast path has the tint's colour worked
-// into the copy and fades by alpha alone.
-uint32_t SdlRenderer::Impl::CopyTint(const DrawCommand& c) const {
-    return referenceBlend
-               ? 0xFFFFFFu
-               : uint32_t(Byte(c.color.r)) << 16 | uint32_t(Byte(c.color.g)) << 8 | Byte(c.color.b);
-}
-
-// Every picture the frame will draw, handed to the cache before any is drawn, so that their
-// decoding runs beside the drawing; the same rectangles and clips as the drawing below.
-void SdlRenderer::Impl::Prefetch(const std::vector<DrawCommand>& commands, const CanvasFit& fit,
-                                 const SDL_Rect& canvas) {
-    for (const DrawCommand& c : commands) {
-        if (c.kind != DrawKind::Picture || c.pictureFile.empty()) continue;
-        SDL_Rect clip = canvas;
-        if (c.clip.min.x > -1e29f || c.clip.max.x < 1e29f)
-            clip = Intersect(canvas, ToSdl(fit.ToPixels(c.clip)));
-        if (clip.w <= 0 || clip.h <= 0) continue;
-        int w = c.pictureWidth, h = c.pictureHeight;
-        pictures.KnownSize(c.picturePath, w, h);
-        SDL_Rect dst;
-        if (!PictureRect(c, fit, w, h, dst)) continue;
-        pictures.Prefetch(c.picturePath, c.pictureFile, c.pictureWidth, c.pictureHeight, dst.w,
-                          dst.h, CopyTint(c));
-    }
-}
-
-void SdlRenderer::Impl::DrawPicture(const DrawCommand& c, const CanvasFit& fit) {
+void SdlRenderer::Impl::Picture(const DrawCommand& c, const CanvasFit& fit) {
     const SdlPictureCache::Picture& own = pictures.Own(c.picturePath, c.pictureFile);
     if (own.width <= 0) return;
-    SDL_Rect dst;
-    if (!PictureRect(c, fit, own.width, own.height, dst)) return;
+    Rect r = PictureRect(c, float(own.width), float(own.height));
+    SDL_Rect dst = ToSdl(fit.ToPixels(r));
+    if (dst.w <= 0 || dst.h <= 0) return;
     const SdlPictureCache::Picture* p =
-        &pictures.ForSize(c.picturePath, c.pictureFile, dst.w, dst.h, CopyTint(c));
+        &pictures.ForSize(c.picturePath, c.pictureFile, dst.w, dst.h, CopyTint(c, referenceBlend));
     int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
     if (p->pixels && !flip) {
         if (c.fillAmount < 1.0f)
@@ -164,8 +142,9 @@ void SdlRenderer::Impl::DrawPicture(const DrawCommand& c, const CanvasFit& fit) 
         src.w = std::max(1, static_cast<int>(std::lround(p->width * c.fillAmount)));
         dst.w = std::max(1, static_cast<int>(std::lround(dst.w * c.fillAmount)));
     }
-    SDL_SetTextureColorMod(texture, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
-    SDL_SetTextureAlphaMod(texture, Byte(c.color.a));
+    SDL_SetTextureColorMod(texture, ColorByte(c.color.r), ColorByte(c.color.g),
+                           ColorByte(c.color.b));
+    SDL_SetTextureAlphaMod(texture, ColorByte(c.color.a));
     if (flip)
         SDL_RenderCopyEx(renderer, texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
     else
@@ -179,8 +158,8 @@ void SdlRenderer::Impl::Blit(SDL_Surface& pixels, const PixelRuns& runs, const S
     SDL_Rect area = Intersect(dst, currentClip);
     if (!direct || area.w <= 0 || area.h <= 0) return;
     SDL_RenderFlush(renderer);
-    uint32_t t = uint32_t(Byte(tint.a)) << 24 | uint32_t(Byte(tint.r)) << 16 |
-                 uint32_t(Byte(tint.g)) << 8 | Byte(tint.b);
+    uint32_t t = uint32_t(ColorByte(tint.a)) << 24 | uint32_t(ColorByte(tint.r)) << 16 |
+                 uint32_t(ColorByte(tint.g)) << 8 | ColorByte(tint.b);
     PixelSource in{static_cast<const uint32_t*>(pixels.pixels), pixels.w, pixels.h,
                    pixels.pitch / 4, referenceBlend ? nullptr : &runs};
     BlendPicture(Target(), in, dst.x, dst.y, {area.x, area.y, area.w, area.h}, t, Path());
@@ -199,45 +178,17 @@ void SdlRenderer::Impl::FillDirect(const SDL_Rect& r, uint32_t argb) {
     FillRect(Target(), {r.x, r.y, r.w, r.h}, Clip(), argb);
 }
 
-void SdlRenderer::Impl::DrawText(const DrawCommand& c, const CanvasFit& fit) {
-    PixelRect box = fit.ToPixels(c.rect);
-    if (box.w <= 0 || box.h <= 0) return;
-    const SdlTextCache::Block& b = texts.Get(c, box, fit.scale * c.scale);
+void SdlRenderer::Impl::Text(const DrawCommand& c, const PixelRect& box, float pixelsPerUnit) {
+    const SdlTextCache::Block& b = texts.Get(c, box, pixelsPerUnit);
     if (!b.texture && !b.pixels) return;
-    int x = box.x, y = box.y;
-    switch (c.alignment) {
-        case TextAlign::TopLeft:
-        case TextAlign::Left:
-        case TextAlign::BottomLeft:
-            break;
-        case TextAlign::TopRight:
-        case TextAlign::Right:
-        case TextAlign::BottomRight:
-            x += box.w - b.width;
-            break;
-        default:
-            x += (box.w - b.width) / 2;
-    }
-    switch (c.alignment) {
-        case TextAlign::TopLeft:
-        case TextAlign::Top:
-        case TextAlign::TopRight:
-            break;
-        case TextAlign::BottomLeft:
-        case TextAlign::Bottom:
-        case TextAlign::BottomRight:
-            y += box.h - b.height;
-            break;
-        default:
-            y += (box.h - b.height) / 2;
-    }
-    SDL_Rect dst{x, y, b.width, b.height};
+    PixelPoint at = PlaceBlock(c.alignment, box, b.width, b.height);
+    SDL_Rect dst{at.x, at.y, b.width, b.height};
     if (b.pixels) {
         // The ink is in the pixels already; the tint only fades them.
         Blit(*b.pixels, b.runs, dst, {1, 1, 1, c.color.a});
         return;
     }
-    SDL_SetTextureAlphaMod(b.texture, Byte(c.color.a));
+    SDL_SetTextureAlphaMod(b.texture, ColorByte(c.color.a));
     SDL_RenderCopy(renderer, b.texture, nullptr, &dst);
 }
 
@@ -258,7 +209,8 @@ SDL_Texture* SdlRenderer::Impl::Corner(int radius, int thickness) {
                 float d = std::sqrt(dx * dx + dy * dy);
                 float cover = std::clamp(outer - d + 0.5f, 0.0f, 1.0f);
                 if (inner >= 0) cover *= std::clamp(d - inner + 0.5f, 0.0f, 1.0f);
-                px[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, 255, 255, 255, Byte(cover));
+                px[y * (s->pitch / 4) + x] =
+                    SDL_MapRGBA(s->format, 255, 255, 255, ColorByte(cover));
             }
         }
         t = SDL_CreateTextureFromSurface(renderer, s);
@@ -272,7 +224,8 @@ SDL_Texture* SdlRenderer::Impl::Corner(int radius, int thickness) {
 // A rounded rectangle (thickness 0) or its outline, drawn as four corners and straight parts.
 void SdlRenderer::Impl::RoundedRect(const SDL_Rect& r, int radius, int thickness,
                                     const Color& color) {
-    uint8_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
+    uint8_t cr = ColorByte(color.r), cg = ColorByte(color.g), cb = ColorByte(color.b),
+            ca = ColorByte(color.a);
     if (direct)
         return RoundedRectDirect(r, radius, thickness,
                                  uint32_t(ca) << 24 | uint32_t(cr) << 16 | uint32_t(cg) << 8 | cb);
@@ -344,24 +297,19 @@ void SdlRenderer::Impl::RoundedRectDirect(const SDL_Rect& r, int radius, int thi
     fill(r.x + r.w - t, r.y + radius, t, r.h - 2 * radius);
 }
 
-void SdlRenderer::Impl::DrawPanel(const DrawCommand& c, const CanvasFit& fit) {
-    SDL_Rect r = ToSdl(fit.ToPixels(c.rect));
-    if (r.w <= 0 || r.h <= 0) return;
-    float k = fit.scale * c.scale;
-    int radius = static_cast<int>(std::lround(c.cornerRadius * k));
+void SdlRenderer::Impl::Panel(const DrawCommand& c, const PixelRect& pixels, int radius,
+                              int outline) {
+    SDL_Rect r = ToSdl(pixels);
     if (c.color.a > 0) RoundedRect(r, radius, 0, c.color);
-    if (c.outlineWidth > 0) {
-        int t = std::max(1, static_cast<int>(std::lround(c.outlineWidth * k)));
-        RoundedRect(r, radius, t, c.outlineColor);
-    }
+    if (outline > 0) RoundedRect(r, radius, outline, c.outlineColor);
 }
 
-void SdlRenderer::Impl::SetClip(const SDL_Rect& clip) {
+void SdlRenderer::Impl::Clip(const PixelRect& clip) {
     if (clip.x == currentClip.x && clip.y == currentClip.y && clip.w == currentClip.w &&
         clip.h == currentClip.h)
         return;
-    currentClip = clip;
-    SDL_RenderSetClipRect(renderer, &clip);
+    currentClip = ToSdl(clip);
+    SDL_RenderSetClipRect(renderer, &currentClip);
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target, bool owned, SdlRendererOptions options)
@@ -394,16 +342,18 @@ void SdlRenderer::Draw(const std::vector<DrawCommand>& commands) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(target_, &w, &h);
     CanvasFit fit = CanvasFit::For(w, h);
+    PicturePrefetch prefetch(impl_->pictures, impl_->referenceBlend);
+    PaintCommands(commands, fit, prefetch);
     SDL_RenderSetClipRect(target_, nullptr);
     impl_->currentClip = {0, 0, -1, -1};
-    SDL_SetRenderDrawColor(target_, Byte(kLetterboxColor.r), Byte(kLetterboxColor.g),
-                           Byte(kLetterboxColor.b), 255);
+    SDL_SetRenderDrawColor(target_, ColorByte(kLetterboxColor.r), ColorByte(kLetterboxColor.g),
+                           ColorByte(kLetterboxColor.b), 255);
     // Nothing is drawn over the letterbox: what lies outside the canvas (the rest of a wide
     // scenery) stays hidden as on a phone's screen.
     SDL_Rect canvas = ToSdl(fit.Canvas());
-    const uint32_t letterbox = 0xFF000000u | uint32_t(Byte(kLetterboxColor.r)) << 16 |
-                               uint32_t(Byte(kLetterboxColor.g)) << 8 | Byte(kLetterboxColor.b);
-    impl_->Prefetch(commands, fit, canvas);
+    const uint32_t letterbox = 0xFF000000u | uint32_t(ColorByte(kLetterboxColor.r)) << 16 |
+                               uint32_t(ColorByte(kLetterboxColor.g)) << 8 |
+                               ColorByte(kLetterboxColor.b);
     bool covered = !commands.empty() && CoversCanvas(commands.front(), fit, canvas);
     if (impl_->direct) {
         // The clip is the whole target until the first command sets its own.
@@ -432,24 +382,7 @@ void SdlRenderer::Draw(const std::vector<DrawCommand>& commands) {
     } else {
         SDL_RenderClear(target_);
     }
-    for (const DrawCommand& c : commands) {
-        SDL_Rect clip = canvas;
-        if (c.clip.min.x > -1e29f || c.clip.max.x < 1e29f)
-            clip = Intersect(canvas, ToSdl(fit.ToPixels(c.clip)));
-        if (clip.w <= 0 || clip.h <= 0) continue;
-        impl_->SetClip(clip);
-        switch (c.kind) {
-            case DrawKind::Picture:
-                impl_->DrawPicture(c, fit);
-                break;
-            case DrawKind::Text:
-                impl_->DrawText(c, fit);
-                break;
-            case DrawKind::Panel:
-                impl_->DrawPanel(c, fit);
-                break;
-        }
-    }
+    PaintCommands(commands, fit, *impl_);
     impl_->pictures.EndFrame();
     impl_->texts.EndFrame();
 }
