@@ -120,7 +120,8 @@ enum Phase { kSplash, kIntro, kGame, kIdle, kPhases };
 
 struct Startup {
     double ms[kPhases] = {};
-    int64_t frames = 0;  // until the first frame of "Game" had run
+    double gameBuildMs = 0;  // of ms[kGame]: its builder alone
+    int64_t frames = 0;      // until the first frame of "Game" had run
 };
 
 double Since(Clock::time_point t) {
@@ -135,14 +136,14 @@ Phase PhaseOf(const std::string& scene) {
 
 // The build of "Game" happens at the end of the loading screen's first frame, held in the
 // background; this wrapper of its builder tells it apart from the rest of that frame.
-double gameBuildMs = 0;
+double buildingGameMs = 0;
 
 void RegisterTimedScenes() {
     RegisterScenes();
     eng::Scenes::Register(kGameScene, [](eng::Scene& scene) {
         Clock::time_point t = Clock::now();
         BuildGameScene(scene);
-        gameBuildMs += Since(t);
+        buildingGameMs += Since(t);
     });
 }
 
@@ -165,11 +166,12 @@ std::optional<Startup> RunStartup() {
     std::string shown;  // the scene whose first frame has run
     for (int64_t frame = 0; frame < 60 * 60; ++frame) {
         const std::string before = eng::Scenes::ActiveName();
-        gameBuildMs = 0;
+        buildingGameMs = 0;
         t = Clock::now();
         backend.NewFrame();
-        const double ms = Since(t) - gameBuildMs;
-        run.ms[kGame] += gameBuildMs;
+        const double ms = Since(t) - buildingGameMs;
+        run.ms[kGame] += buildingGameMs;
+        run.gameBuildMs += buildingGameMs;
         const std::string after = eng::Scenes::ActiveName();
         ++run.frames;
         if (before != shown) {
@@ -235,6 +237,7 @@ void BM_StartupScenes(benchmark::State& state) {
     eng::Log::SetEcho(false);
     RegisterTimedScenes();
     double sum[kPhases] = {};
+    double gameBuild = 0;
     int64_t frames = 0;
     for (auto _ : state) {
         std::optional<Startup> run = RunStartup();
@@ -243,6 +246,7 @@ void BM_StartupScenes(benchmark::State& state) {
             return;
         }
         for (int p = 0; p < kPhases; ++p) sum[p] += run->ms[p];
+        gameBuild += run->gameBuildMs;
         frames = run->frames;
         state.SetIterationTime((run->ms[kSplash] + run->ms[kIntro] + run->ms[kGame]) / 1000.0);
     }
@@ -250,6 +254,7 @@ void BM_StartupScenes(benchmark::State& state) {
     state.counters["splash_ms"] = sum[kSplash] / n;
     state.counters["intro_ms"] = sum[kIntro] / n;
     state.counters["game_ms"] = sum[kGame] / n;
+    state.counters["game_build_ms"] = gameBuild / n;
     state.counters["idle_ms"] = sum[kIdle] / n;
     state.counters["wait_s"] = static_cast<double>(frames) / eng::HeadlessBackend::kFramesPerSecond;
 }
