@@ -103,7 +103,7 @@ struct SdlRenderer::Impl final : CommandPainter {
     void Panel(const DrawCommand& c, const PixelRect& r, int radius, int outline) override;
     void RoundedRect(const SDL_Rect& r, int radius, int thickness, const Color& color);
     void RoundedRectDirect(const SDL_Rect& r, int radius, int thickness, uint32_t argb);
-    void Blit(SDL_Surface& pixels, const PixelRuns& runs, const SDL_Rect& dst, const Color& tint);
+    void Blit(const PixelSource& pixels, const SDL_Rect& dst, const Color& tint);
 
     SDL_Renderer* renderer;
     bool referenceBlend;
@@ -128,7 +128,9 @@ void SdlRenderer::Impl::Picture(const DrawCommand& c, const CanvasFit& fit) {
     if (p->pixels && !flip) {
         if (c.fillAmount < 1.0f)
             dst.w = std::max(1, static_cast<int>(std::lround(dst.w * c.fillAmount)));
-        Blit(*p->pixels, p->runs, dst, referenceBlend ? c.color : Color{1, 1, 1, c.color.a});
+        const SDL_Surface& px = *p->pixels;
+        Blit({static_cast<const uint32_t*>(px.pixels), px.w, px.h, px.pitch / 4, &p->runs}, dst,
+             referenceBlend ? c.color : Color{1, 1, 1, c.color.a});
         return;
     }
     SDL_Texture* texture = p->texture;
@@ -153,15 +155,14 @@ void SdlRenderer::Impl::Picture(const DrawCommand& c, const CanvasFit& fit) {
 
 // Pixels of the same size as their place, blended straight into the software target: the
 // commands queued before are drawn first so that the order holds.
-void SdlRenderer::Impl::Blit(SDL_Surface& pixels, const PixelRuns& runs, const SDL_Rect& dst,
-                             const Color& tint) {
+void SdlRenderer::Impl::Blit(const PixelSource& pixels, const SDL_Rect& dst, const Color& tint) {
     SDL_Rect area = Intersect(dst, currentClip);
     if (!direct || area.w <= 0 || area.h <= 0) return;
     SDL_RenderFlush(renderer);
     uint32_t t = uint32_t(ColorByte(tint.a)) << 24 | uint32_t(ColorByte(tint.r)) << 16 |
                  uint32_t(ColorByte(tint.g)) << 8 | ColorByte(tint.b);
-    PixelSource in{static_cast<const uint32_t*>(pixels.pixels), pixels.w, pixels.h,
-                   pixels.pitch / 4, referenceBlend ? nullptr : &runs};
+    PixelSource in = pixels;
+    if (referenceBlend) in.runs = nullptr;
     BlendPicture(Target(), in, dst.x, dst.y, {area.x, area.y, area.w, area.h}, t, Path());
 }
 
@@ -185,7 +186,8 @@ void SdlRenderer::Impl::Text(const DrawCommand& c, const PixelRect& box, float p
     SDL_Rect dst{at.x, at.y, b.width, b.height};
     if (b.pixels) {
         // The ink is in the pixels already; the tint only fades them.
-        Blit(*b.pixels, b.runs, dst, {1, 1, 1, c.color.a});
+        Blit({b.pixels->data.data(), b.width, b.height, b.width, &b.pixels->runs}, dst,
+             {1, 1, 1, c.color.a});
         return;
     }
     SDL_SetTextureAlphaMod(b.texture, ColorByte(c.color.a));

@@ -1,8 +1,9 @@
 #pragma once
-// The SDL2 renderer: pictures through SDL2_image (which rasterises the SVG art), texts through
-// SDL2_ttf, panels from cached corner pieces. It draws with any SDL_Renderer: a window's, or a
-// software renderer on a surface (OffscreenRenderer), which needs no display at all. This header
-// names SDL's types without including SDL, so tests, benchmarks and the driver can use it.
+// The SDL2 renderer: pictures through SDL2_image (which rasterises the SVG art), texts drawn by
+// FreeType and placed by HarfBuzz (font_raster.h), panels from cached corner pieces. It draws with
+// any SDL_Renderer: a window's, or a software renderer on a surface (OffscreenRenderer), which
+// needs no display at all. This header names SDL's types without including SDL, so tests,
+// benchmarks and the driver can use it.
 #include <cstdint>
 #include <memory>
 #include <string>
