@@ -37,8 +37,9 @@ inline constexpr float kSheetOpenSeconds = 0.25f;
 
 enum class SheetPlace {
     Centre,  // a card over the scenery, at `position` from the canvas centre
-    Bottom,  // full width, rising from the bottom edge (the quest panel's strip); it stays
-             // active, hidden below the edge, and only "menuActive" shows it
+    Top,     // full width, coming down to `position.y` from the top edge (the quest panel's
+             // strip, under the top bar); it stays active, hidden above the edge, and only
+             // "menuActive" shows it
     Card,    // a centred card that is its own panel (the message pop-ups), whose own picture
              // its screen may colour; modal puts its dimmer ("<name>Shade") just before it
              // among its siblings, shown while the card is (ui/modal_shade.h)
@@ -48,7 +49,7 @@ struct SheetSpec {
     std::string name;  // the panel object
     std::string sheetName = "Sheet";
     std::string titleKey;       // localization key; "" leaves out the title
-    eng::Vec2 size{672, 1080};  // the sheet; Bottom sheets span the canvas whatever size.x says
+    eng::Vec2 size{672, 1080};  // the sheet; Top sheets span the canvas whatever size.x says
     eng::Vec2 position{0, -40};
     SheetPlace place = SheetPlace::Centre;
     eng::Color color = kSheet;
@@ -70,8 +71,5 @@ struct Sheet {
 };
 
 Sheet BuildSheet(eng::Object* parent, const SheetSpec& plan);
-
-// The slide of a Bottom sheet: from below the edge (hiddenY) to its place (0) and back.
-std::shared_ptr<eng::AnimationGraph> BottomSlideGraph(float hiddenY);
 
 }  // namespace ui

@@ -17,6 +17,9 @@ inline constexpr eng::Color kPrimary = eng::Color::FromBytes(0xF4, 0xA2, 0x59);
 inline constexpr eng::Color kSecondary = eng::Color::FromBytes(0x5B, 0x8E, 0x7D);
 inline constexpr eng::Color kShade = eng::Color::FromBytes(0x2E, 0x2A, 0x3B, 0x99);
 
+// The main screen's top bar (coins, rubies, the menu button) across the top edge.
+inline constexpr float kTopBarHeight = 112.0f;
+
 // A named layout box: where an object sits in its parent. Each screen keeps its boxes together
 // in one table at the top of its builder (constexpr Box kTitle{...}), so that its layout reads
 // in one place and the builder code carries no numbers.
