@@ -95,7 +95,7 @@ eng::Object* BuildThemePage(eng::Object* viewport, const Theme& theme) {
 
 eng::Object* BuildThemedPages(eng::Object* sheet) {
     eng::Object* pages = ui::Place(sheet, "AlbumPages", {0.5f, 1}, {0, kContentTop},
-                                   {672, card_screens::kSheetSize.y + kContentTop - 24}, {0.5f, 1});
+                                   {672, ui::kScreenSheetSize.y + kContentTop - 24}, {0.5f, 1});
     auto* control = pages->AddComponent<AlbumSceneControl>();
     eng::Object* scroll = ui::Place(pages, "AlbumScroll", kCentre, {0, 0}, {600, 880});
     ui::AddImage(scroll, "", eng::Color::Clear());  // where a drag takes hold
@@ -136,7 +136,7 @@ eng::Object* BuildCardTemplate() {
 
 eng::Object* BuildGrid(eng::Object* sheet) {
     eng::Object* grid = ui::Place(sheet, "AlbumGrid", {0.5f, 1}, {0, kContentTop},
-                                  {672, card_screens::kSheetSize.y + kContentTop - 24}, {0.5f, 1});
+                                  {672, ui::kScreenSheetSize.y + kContentTop - 24}, {0.5f, 1});
     auto* control = grid->AddComponent<AlbumMenuControl>();
     control->cardPrefab = BuildCardTemplate();
     // Three columns a third of the width apart, three rows with a small gap.

@@ -1,6 +1,7 @@
 #include "ui/sheet.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "localization/localize.h"
@@ -64,6 +65,17 @@ std::shared_ptr<eng::AnimationGraph> OpenCloseGraph(const std::vector<Track>& tr
 
 }  // namespace
 
+SheetSpec ScreenSheetPlan(std::string name, std::string titleKey, bool dimmed) {
+    SheetSpec plan;
+    plan.name = std::move(name);
+    plan.titleKey = std::move(titleKey);
+    plan.size = kScreenSheetSize;
+    plan.position = kScreenSheetAt;
+    plan.modal = dimmed;
+    plan.clearShield = !dimmed;
+    return plan;
+}
+
 Sheet BuildSheet(eng::Object* parent, const SheetSpec& plan) {
     Sheet s;
     std::vector<Track> tracks;
@@ -95,6 +107,8 @@ Sheet BuildSheet(eng::Object* parent, const SheetSpec& plan) {
         if (plan.modal) {
             eng::Object* dimmer = AddShield(s.panel, kShade);
             tracks.push_back({dimmer->name(), eng::AnimProperty::Alpha, 0, kShade.a});
+        } else if (plan.clearShield) {
+            AddShield(s.panel);
         }
         s.sheet = Place(s.panel, plan.sheetName, {0.5f, 0.5f}, plan.position, plan.size);
         AddPanel(s.sheet, plan.color);

@@ -34,6 +34,10 @@ namespace ui {
 
 inline constexpr float kTitleBarHeight = 96.0f;
 inline constexpr float kSheetOpenSeconds = 0.25f;
+// The sheet of the full screens (album, boosters, forge, wardrobe, shop): from just under the top
+// bar to the bottom margin, so the wallet stays in view.
+inline constexpr eng::Vec2 kScreenSheetSize{672, 1128};
+inline constexpr eng::Vec2 kScreenSheetAt{0, -52};
 
 enum class SheetPlace {
     Centre,  // a card over the scenery, at `position` from the canvas centre
@@ -54,6 +58,9 @@ struct SheetSpec {
     SheetPlace place = SheetPlace::Centre;
     eng::Color color = kSheet;
     bool modal = true;  // a dimmer ("Shield") over everything beneath that takes every press
+    // Not modal, and still no press reaches what is beneath: a clear "Shield" under the sheet,
+    // for screens that leave the wallet above them as readable as on the scenery.
+    bool clearShield = false;
     bool closeButton = true;
     bool backArrow = false;  // "BackButton" at the top left
     bool animated = true;    // the "menuActive" controller on the panel
@@ -71,5 +78,10 @@ struct Sheet {
 };
 
 Sheet BuildSheet(eng::Object* parent, const SheetSpec& plan);
+
+// The plan of a full screen's sheet (kScreenSheetSize at kScreenSheetAt). Not `dimmed`: the
+// wallet above stays as readable as on the scenery (the wardrobe, the shop, where a purchase
+// shows the new balance) and a clear shield keeps presses off the scenery instead.
+SheetSpec ScreenSheetPlan(std::string name, std::string titleKey, bool dimmed = true);
 
 }  // namespace ui
