@@ -177,15 +177,12 @@ void BuildDialog(eng::Object* sheet, ShopMenuControl* shop) {
     outline->outlineWidth = 6;
     outline->outlineColor = kInk;
     eng::Object* cancelLabel = cancel->object().FindChild("Label");
-    cancelLabel->GetComponent<eng::Text>()->color = kInk;
     Quillane::BindText(cancelLabel, "SHOP_CANCEL");
     cancel->onClick.AddListener("ShopConfirmCancel", shop, &ShopMenuControl::ShopConfirmCancel);
 
     eng::Button* confirm =
         ui::AddButton(dialog, "SCConfirm", "", kPrimary, kCentre, {140, buttonsY}, {248, 112});
-    eng::Object* confirmLabel = confirm->object().FindChild("Label");
-    confirmLabel->GetComponent<eng::Text>()->color = kInk;
-    Quillane::BindText(confirmLabel, "SHOP_BUY");
+    Quillane::BindText(confirm->object().FindChild("Label"), "SHOP_BUY");
 
     dialog->SetActive(false);
 }

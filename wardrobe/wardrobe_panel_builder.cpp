@@ -78,7 +78,6 @@ eng::Button* AddSlotButton(eng::Object* sheet, const char* name, const char* key
     eng::Button* b = ui::AddButton(sheet, name, "", kPrimary, kTop, {x, kSlotsY}, kSlotSize);
     eng::Object* label = b->object().FindChild("Label");
     eng::Text* text = label->GetComponent<eng::Text>();
-    text->color = kInk;
     text->wrap = false;
     label->layout.size = kSlotLabelSize;
     Quillane::BindText(label, key);
