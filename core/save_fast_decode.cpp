@@ -217,14 +217,16 @@ struct Use {
     uint32_t next = 0;    // the object's next use, plus one
 };
 
+// All zero for an id not met yet (the table is cleared in bulk).
 struct Slot {
-    Kind kind = Kind::Unseen;
-    bool defined = false;
-    bool hasClass = false;  // its class record has been read, so later records may name it
-    uint8_t members = 0;    // of its class record: a dictionary that never held an entry has 3
+    Kind kind;
+    bool defined;
+    bool hasClass;    // its class record has been read, so later records may name it
+    uint8_t members;  // of its class record: a dictionary that never held an entry has 3
     // Cats: index into cats_; strings: into texts_; other objects to come: first use, plus one.
-    uint32_t index = 0;
+    uint32_t index;
 };
+static_assert(std::is_trivial_v<Slot> && Kind::Unseen == Kind{});
 
 class FastReader {
   public:
@@ -327,7 +329,8 @@ class FastReader {
     // it piece by piece, which only holds for a name without brackets.
     bool Library() {
         return Record(RecordType::BinaryLibrary) && I32(libraryId_) && Text(library_) &&
-               library_.find_first_of("[]") == std::string_view::npos;
+               library_.find('[') == std::string_view::npos &&
+               library_.find(']') == std::string_view::npos;
     }
 
     // The ids of objects (all but the pairs) count up from one; one beyond the stream's length is
@@ -340,8 +343,9 @@ class FastReader {
     Slot* Cell(int32_t id) {
         if (id <= 0 || static_cast<size_t>(id) >= in_.size()) return nullptr;
         size_t at = static_cast<size_t>(id);
-        // Room for the ids of a full save at once.
-        if (at >= slots_.size()) slots_.resize(std::max({at + 1, slots_.size() * 2, size_t{512}}));
+        // A save hands out about one id per 44 bytes: room for all of them at once.
+        if (at >= slots_.size())
+            slots_.resize(std::max({at + 1, slots_.size() * 2, in_.size() / 32 + 16}));
         return &slots_[at];
     }
 
@@ -394,19 +398,22 @@ class FastReader {
     // The head of a class record for an object of `kind`: the class in full, as the layout
     // declares it, or the id of an object of the same kind whose record gave it in full.
     bool ClassHead(uint8_t rt, Kind kind, uint8_t& members) {
-        if (rt == static_cast<uint8_t>(RecordType::ClassWithId)) {
-            int32_t metadataId;
-            if (!I32(metadataId)) return false;
-            if (IsPairKind(kind)) {
-                const PairClass& first = pairClasses_[PairIndex(kind)];
-                members = first.members;
-                return first.id != 0 && metadataId == first.id;
-            }
-            const Slot* meta = Find(metadataId);
-            if (!meta || !meta->hasClass || meta->kind != kind) return false;
-            members = meta->members;
-            return true;
+        if (rt != static_cast<uint8_t>(RecordType::ClassWithId))
+            return FullClass(rt, kind, members);
+        int32_t metadataId;
+        if (!I32(metadataId)) return false;
+        if (IsPairKind(kind)) {
+            const PairClass& first = pairClasses_[PairIndex(kind)];
+            members = first.members;
+            return first.id != 0 && metadataId == first.id;
         }
+        const Slot* meta = Find(metadataId);
+        if (!meta || !meta->hasClass || meta->kind != kind) return false;
+        members = meta->members;
+        return true;
+    }
+
+    bool FullClass(uint8_t rt, Kind kind, uint8_t& members) {
         const bool game = IsGameKind(kind);
         auto full = game ? RecordType::ClassWithMembersAndTypes
                          : RecordType::SystemClassWithMembersAndTypes;
