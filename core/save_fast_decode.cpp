@@ -392,7 +392,7 @@ class FastReader {
         return true;
     }
 
-    // A member or element that refers to an object of its own record.
+    // A member or element that refers to an object written as a record of its own.
     bool Reference(int32_t& id) { return Record(RecordType::MemberReference) && I32(id); }
 
     // The head of a class record for an object of `kind`: the class in full, as the layout

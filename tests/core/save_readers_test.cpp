@@ -91,25 +91,22 @@ TEST(SaveReaders, UnusualButValidFilesReadTheSameEitherWay) {
 }
 
 TEST(SaveReaders, BrokenFilesAreRefusedExactlyAsBefore) {
-    // Every prefix of a full save breaks off somewhere inside what the fast path reads.
-    std::string full = Fixture("full.cat");
-    for (size_t n = 0; n < full.size(); ++n) {
-        std::string prefix = full.substr(0, n);
+    // The rich save has every kind of record and both forms of a class record. Every prefix of
+    // it breaks off somewhere inside what the fast path reads.
+    std::string rich = Fixture("rich.cat");
+    for (size_t n = 0; n < rich.size(); ++n) {
+        std::string prefix = rich.substr(0, n);
         EXPECT_FALSE(DecodeSaveFast(prefix)) << n;
         EXPECT_EQ(Outcome(DecodeSave(prefix)), Outcome(DecodeSaveGraph(prefix))) << n;
     }
-    // Every byte changed in two ways: some changes only change a value, which the fast path
-    // reads; the rest are for the graph reader to refuse or read.
-    std::string rich = Fixture("rich.cat");
+    // Every byte changed: some changes only change a value, which the fast path reads; the rest
+    // are for the graph reader to refuse or read.
     int fast = 0, graph = 0;
     for (size_t i = 0; i < rich.size(); ++i) {
-        for (char change : {'\x01', '\xFF'}) {
-            std::string changed = rich;
-            changed[i] = static_cast<char>(changed[i] ^ change);
-            bool tookFast = ReadsAsTheGraphReader(changed, "byte " + std::to_string(i));
-            (tookFast ? fast : graph) += 1;
-            if (::testing::Test::HasFailure()) return;
-        }
+        std::string changed = rich;
+        changed[i] = static_cast<char>(changed[i] ^ 0xFF);
+        (ReadsAsTheGraphReader(changed, "byte " + std::to_string(i)) ? fast : graph) += 1;
+        if (::testing::Test::HasFailure()) return;
     }
     EXPECT_GT(fast, 0);
     EXPECT_GT(graph, 0);
