@@ -179,6 +179,17 @@ class Encoder {
         : d_(d), library_(library), names_(library), clamped_(clamped) {}
 
     std::string Run() {
+        // The class records of a save take about 4 KB, and each element of a collection about
+        // 32 bytes with its record: the whole stream without growing.
+        size_t elements = 0;
+        sl::Members(d_, [&](std::string_view, const auto& field) {
+            using F = std::decay_t<decltype(field)>;
+            if constexpr (sl::IsList<F>::value)
+                elements += field.size();
+            else if constexpr (sl::IsDictionary<F>::value)
+                elements += static_cast<size_t>(field.Count());
+        });
+        w_.Reserve(4096 + 32 * elements);
         auto root = ids_.Object(&d_, kRootTag);
         w_.Header(root.id, -1);  // no headers
         lib_ = ids_.Object(nullptr, kLibraryTag).id;
