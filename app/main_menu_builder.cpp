@@ -10,12 +10,14 @@ namespace {
 // The main menu's layout boxes.
 constexpr eng::Vec2 kSheetSize{672, 1100};
 constexpr eng::Vec2 kSheetAt{0, -56};  // centred below the top bar
-constexpr eng::Vec2 kCell{300, 236};
+// Two columns of four, 24 px apart side by side and 16 px apart one above the other, so that a
+// thumb meant for one button never lands on its neighbour.
+constexpr eng::Vec2 kCell{300, 228};
 constexpr float kColumnX = 162;
-constexpr float kFirstRowY = -130;  // from the top of the body
-constexpr float kRowStep = 240;
-constexpr ui::Box kPicture{{0.5f, 0.5f}, {0, 30}, {160, 160}};
-constexpr ui::Box kLabel{{0.5f, 0.5f}, {0, -88}, {280, 48}};
+constexpr float kFirstRowY = -126;  // from the top of the body
+constexpr float kRowStep = 244;
+constexpr ui::Box kPicture{{0.5f, 0.5f}, {0, 28}, {150, 150}};
+constexpr ui::Box kLabel{{0.5f, 0.5f}, {0, -84}, {280, 48}};
 constexpr ui::Box kReset{{0.5f, 1}, {0, -ui::kTitleBarHeight / 2}, {300, 96}};
 
 ui::Box CellBox(int slot) {

@@ -36,8 +36,7 @@ void MenuButtonControl::OnFrame() {
     if (deleteSave <= kResetPresses) return;
     SaveData::DeletePlayerData();
     deleteSave = 0;
-    // A new game begins at the splash; until the game has that scene, at the main scene.
-    eng::Scenes::Load(eng::Scenes::IsRegistered("SplashScreen") ? "SplashScreen" : "Game");
+    eng::Scenes::Load("SplashScreen");
 }
 
 void MenuButtonControl::EnableScroll(bool enabled) {

@@ -91,6 +91,16 @@ void BM_TutorialFrameLogic(benchmark::State& state) {
 }
 BENCHMARK(BM_TutorialFrameLogic)->Unit(benchmark::kMicrosecond);
 
+// One measured frame, kept out of line so that an instruction count can name it:
+// valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*' (bench/frame_instructions.sh).
+[[gnu::noinline]] void MeasuredFrame(Game& game, eng::Renderer& renderer) {
+    game.backend.NewFrame();
+    renderer.DrawEngine(game.backend.engine());
+}
+
+// 600 frames: ten seconds of game time, so each quest timer changes its text ten times.
+constexpr int kDrawnFrames = 600;
+
 void FramesWithDrawing(benchmark::State& state, Game& game) {
     auto renderer = eng::MakeOffscreenRenderer(720, 1280);
     if (!renderer) {
@@ -102,13 +112,17 @@ void FramesWithDrawing(benchmark::State& state, Game& game) {
         game.backend.NewFrame();
         renderer->DrawEngine(game.backend.engine());
     }
-    int64_t before = bench::Allocations();
+    int64_t total = 0, worst = 0;
     for (auto _ : state) {
-        game.backend.NewFrame();
-        renderer->DrawEngine(game.backend.engine());
+        int64_t before = bench::Allocations();
+        MeasuredFrame(game, *renderer);
+        int64_t made = bench::Allocations() - before;
+        total += made;
+        worst = std::max(worst, made);
     }
     state.counters["allocs_per_frame"] =
-        double(bench::Allocations() - before) / double(std::max<int64_t>(state.iterations(), 1));
+        double(total) / double(std::max<int64_t>(state.iterations(), 1));
+    state.counters["allocs_worst_frame"] = double(worst);
 }
 
 void BM_GameFrameWithDrawing(benchmark::State& state) {
@@ -116,14 +130,14 @@ void BM_GameFrameWithDrawing(benchmark::State& state) {
     Game game;
     FramesWithDrawing(state, game);
 }
-BENCHMARK(BM_GameFrameWithDrawing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameWithDrawing)->Iterations(kDrawnFrames)->Unit(benchmark::kMicrosecond);
 
 void BM_TutorialFrameWithDrawing(benchmark::State& state) {
     eng::Log::SetEcho(false);
     Game game(true);
     FramesWithDrawing(state, game);
 }
-BENCHMARK(BM_TutorialFrameWithDrawing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TutorialFrameWithDrawing)->Iterations(kDrawnFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,7 +1,15 @@
-// From launch to the first frame with the room drawn: the game program started the way the
-// headless driver starts it (a fresh data folder, so a new game with its tutorial), timed from
-// the fork until it has drawn its first frame; and the same start inside this process, without
-// the program's own start (loading, linking) and without the frame's pixels leaving the process.
+// From launch to the first frames a player sees: the game program started the way the headless
+// driver starts it (a fresh data folder, so a new game with its tutorial), timed from the fork
+// until it has drawn its first frame (the splash) and until it has drawn the first frame of
+// "Game"; and the start-up inside this process, without the program's own start (loading,
+// linking) and without the frames' pixels leaving the process.
+//
+// The waits a player sits through (the splash's three seconds, the loading bar's animation,
+// LoadGame() and its second) are game time: the headless clock runs them as fast as the frames
+// go, so BM_LaunchToGame reports them as the counter wait_s (frames / 60) beside the time the
+// frames and the drawing cost. BM_StartupScenes splits our own code's share among the three
+// scenes: each one's build, its first activation and first frame, and its first drawing (which
+// decodes its pictures); the frames in between, which only wait, are idle_ms.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -12,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/assets.h"
@@ -21,6 +30,7 @@
 #include "platform/scene.h"
 #include "scenes/game.h"
 #include "scenes/registry.h"
+#include "scenes/startup.h"
 
 namespace {
 
@@ -36,12 +46,13 @@ std::string GameProgram() {
 #endif
 }
 
-// One run of the program; the milliseconds until its first frame was drawn, or < 0.
+// One run of the program; the milliseconds until it had run `frames` frames and drawn the last,
+// or < 0.
 //
 // The screenshot goes into a folder that cannot exist: the frame is drawn as for any screenshot,
 // the file cannot be written, and the error line the driver prints at once is the sign that the
 // frame is there. So no PNG encoding is timed, and any build of the program can be timed alike.
-double LaunchOnce(const std::string& program, const std::string& dataDir) {
+double LaunchOnce(const std::string& program, const std::string& dataDir, int64_t frames) {
     int toChild[2], fromChild[2];
     if (pipe(toChild) != 0) return -1;
     if (pipe(fromChild) != 0) {
@@ -64,8 +75,9 @@ double LaunchOnce(const std::string& program, const std::string& dataDir) {
     }
     close(toChild[0]);
     close(fromChild[1]);
-    const char script[] = "frames 1\nscreenshot /nonexistent-gatolar-folder/first.png\nquit\n";
-    bool sent = write(toChild[1], script, sizeof script - 1) == ssize_t(sizeof script - 1);
+    const std::string script = "frames " + std::to_string(frames) +
+                               "\nscreenshot /nonexistent-gatolar-folder/first.png\nquit\n";
+    bool sent = write(toChild[1], script.data(), script.size()) == ssize_t(script.size());
     close(toChild[1]);
     double ms = -1;
     char c;
@@ -81,7 +93,8 @@ double LaunchOnce(const std::string& program, const std::string& dataDir) {
     return pid > 0 ? ms : -1;
 }
 
-void BM_LaunchToFirstFrame(benchmark::State& state) {
+// The program launched again and again on a fresh data folder, timed until `frames` had run.
+void TimeLaunches(benchmark::State& state, int64_t frames) {
     std::string program = GameProgram();
     if (program.empty() || !std::filesystem::exists(program)) {
         state.SkipWithError("no game program (set GATOLAR_BENCH_GAME)");
@@ -91,7 +104,7 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
         std::filesystem::temp_directory_path() / ("gatolar_launch_" + std::to_string(getpid()));
     for (auto _ : state) {
         std::filesystem::remove_all(dir);
-        double ms = LaunchOnce(program, dir.string());
+        double ms = LaunchOnce(program, dir.string(), frames);
         if (ms < 0) {
             state.SkipWithError("the program drew no frame");
             break;
@@ -100,6 +113,98 @@ void BM_LaunchToFirstFrame(benchmark::State& state) {
     }
     std::filesystem::remove_all(dir);
 }
+
+// --- the start-up in this process, frame by frame ---------------------------------------------
+
+enum Phase { kSplash, kIntro, kGame, kIdle, kPhases };
+
+struct Startup {
+    double ms[kPhases] = {};
+    double gameBuildMs = 0;  // of ms[kGame]: its builder alone
+    int64_t frames = 0;      // until the first frame of "Game" had run
+};
+
+double Since(Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+Phase PhaseOf(const std::string& scene) {
+    if (scene == kSplashScene) return kSplash;
+    if (scene == kIntroScene) return kIntro;
+    return kGame;
+}
+
+// The build of "Game" happens at the end of the loading screen's first frame, held in the
+// background; this wrapper of its builder tells it apart from the rest of that frame.
+double buildingGameMs = 0;
+
+void RegisterTimedScenes() {
+    RegisterScenes();
+    eng::Scenes::Register(kGameScene, [](eng::Scene& scene) {
+        Clock::time_point t = Clock::now();
+        BuildGameScene(scene);
+        buildingGameMs += Since(t);
+    });
+}
+
+// The game started as the program starts it, up to and including the first frame of "Game":
+// every frame timed and put down to the scene whose build, activation or first frame it holds,
+// and the first frame of each scene drawn by one renderer, so that each picture is decoded once,
+// by the scene that shows it first.
+std::optional<Startup> RunStartup() {
+    eng::Assets::ClearCache();
+    eng::HeadlessOptions o;
+    o.clockStart = eng::DateTime::FromCivil(2026, 5, 1, 9, 30, 0);
+    o.seed = 1;
+    eng::HeadlessBackend backend(o);
+    auto renderer = eng::MakeOffscreenRenderer(720, 1280);
+    if (!renderer) return std::nullopt;
+    Startup run;
+    Clock::time_point t = Clock::now();
+    eng::Scenes::Load(StartScene());
+    run.ms[kSplash] += Since(t);
+    std::string shown;  // the scene whose first frame has run
+    for (int64_t frame = 0; frame < 60 * 60; ++frame) {
+        const std::string before = eng::Scenes::ActiveName();
+        buildingGameMs = 0;
+        t = Clock::now();
+        backend.NewFrame();
+        const double ms = Since(t) - buildingGameMs;
+        run.ms[kGame] += buildingGameMs;
+        run.gameBuildMs += buildingGameMs;
+        const std::string after = eng::Scenes::ActiveName();
+        ++run.frames;
+        if (before != shown) {
+            run.ms[PhaseOf(before)] += ms;
+            t = Clock::now();
+            renderer->DrawEngine(backend.engine());
+            benchmark::DoNotOptimize(renderer->PixelAt(360, 640));
+            run.ms[PhaseOf(before)] += Since(t);
+            shown = before;
+            if (before == kGameScene) return run;
+        } else if (after != before) {
+            run.ms[PhaseOf(after)] += ms;
+        } else {
+            run.ms[kIdle] += ms;
+        }
+    }
+    return std::nullopt;
+}
+
+// How many frames the program runs before the first frame of "Game", found once.
+int64_t FramesToGame() {
+    static const int64_t frames = [] {
+        eng::Log::SetEcho(false);
+        RegisterTimedScenes();
+        std::optional<Startup> run = RunStartup();
+        return run ? run->frames : int64_t{-1};
+    }();
+    return frames;
+}
+
+void BM_LaunchToFirstFrame(benchmark::State& state) {
+    TimeLaunches(state, 1);
+}
 BENCHMARK(BM_LaunchToFirstFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
@@ -107,8 +212,61 @@ BENCHMARK(BM_LaunchToFirstFrame)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
-// The same inside this process: the scene loaded from nothing, its first frame, and that frame
-// drawn by a new renderer with empty caches.
+// Up to the first frame of "Game" drawn: the program's start, every frame of the splash and the
+// loading screen (not drawn: the headless driver draws only what a screenshot asks for) and the
+// main scene's first frame drawn.
+void BM_LaunchToGame(benchmark::State& state) {
+    const int64_t frames = FramesToGame();
+    if (frames < 0) {
+        state.SkipWithError("the start-up never reached Game");
+        return;
+    }
+    TimeLaunches(state, frames);
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["wait_s"] = static_cast<double>(frames) / eng::HeadlessBackend::kFramesPerSecond;
+}
+BENCHMARK(BM_LaunchToGame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// Our own code's share of the start-up (the time reported), by scene; see RunStartup.
+void BM_StartupScenes(benchmark::State& state) {
+    eng::Log::SetEcho(false);
+    RegisterTimedScenes();
+    double sum[kPhases] = {};
+    double gameBuild = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        std::optional<Startup> run = RunStartup();
+        if (!run) {
+            state.SkipWithError("the start-up never reached Game (or no offscreen renderer)");
+            return;
+        }
+        for (int p = 0; p < kPhases; ++p) sum[p] += run->ms[p];
+        gameBuild += run->gameBuildMs;
+        frames = run->frames;
+        state.SetIterationTime((run->ms[kSplash] + run->ms[kIntro] + run->ms[kGame]) / 1000.0);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["splash_ms"] = sum[kSplash] / n;
+    state.counters["intro_ms"] = sum[kIntro] / n;
+    state.counters["game_ms"] = sum[kGame] / n;
+    state.counters["game_build_ms"] = gameBuild / n;
+    state.counters["idle_ms"] = sum[kIdle] / n;
+    state.counters["wait_s"] = static_cast<double>(frames) / eng::HeadlessBackend::kFramesPerSecond;
+}
+BENCHMARK(BM_StartupScenes)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// The main scene alone (as `--scene Game` starts it) inside this process: loaded from nothing,
+// its first frame, and that frame drawn by a new renderer with empty caches.
 void BM_StartupInProcess(benchmark::State& state) {
     eng::Log::SetEcho(false);
     RegisterScenes();

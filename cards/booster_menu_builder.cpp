@@ -97,6 +97,14 @@ eng::Object* BuildBoosterMenu(eng::Object* canvas) {
         ui::AddLabel(def, "BoosterNumber", "0x", kCentre, {0, -210}, {240, 72}, 44, true);
     count->wrap = false;
     control->boosterNumberText = count;
+    // Between the title bar and the pack, and between the count and the open button.
+    eng::Text* kind = ui::AddLabel(def, "BoosterKind", "", kCentre, {0, 414}, {560, 64}, 36, true);
+    Quillane::BindText(&kind->object(), "BOOSTER_COMMON");
+    control->boosterKindText = kind;
+    eng::Text* none = ui::AddLabel(def, "NoBoosterHint", "", kCentre, {0, -318}, {600, 112}, 30);
+    Quillane::BindText(&none->object(), "BOOSTER_NONE");
+    none->object().SetActive(false);
+    control->noBoosterHint = &none->object();
     eng::Button* open =
         ui::AddButton(def, "OpenButton", "", ui::kPrimary, {0.5f, 0}, {0, 120}, {360, 112});
     Quillane::BindText(open->object().FindChild("Label"), "BOOSTER_OPEN");

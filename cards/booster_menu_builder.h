@@ -5,7 +5,8 @@
 //     Sheet                      BoosterMenuControl, BoosterFinished, the animator with
 //                                "boosterType" and "boosterOpen"; Title, CloseButton, and
 //                                BackButton, the way back from an opened pack
-//     Sheet/DefaultMenu          BoosterBig, BoosterNumber, SetaRight, SetaLeft, OpenButton
+//     Sheet/DefaultMenu          BoosterKind, BoosterBig, BoosterNumber, NoBoosterHint (shown
+//                                with no pack of the kind), SetaRight, SetaLeft, OpenButton
 //     Sheet/CardsOpen            CardOpen1 .. CardOpen3: CardImage, CardFrame, CardName,
 //                                CardNumber; each a CardView
 //

@@ -11,6 +11,7 @@
 #include "core/player_data_component.h"
 #include "core/save_data.h"
 #include "localization/localization_manager.h"
+#include "localization/localize.h"
 #include "platform/random.h"
 #include "ui/send_text_message.h"
 
@@ -61,6 +62,9 @@ void BoosterMenuControl::SetBoosterType(int type) {
         defaultMenu.Get(), "BoosterBig",
         gold ? "Sprites/UI/BoosterSprites/BoosterGold" : "Sprites/UI/BoosterSprites/BoosterComum");
     if (player) playerBooster = gold ? player->playerBoosterGold : player->playerBooster;
+    if (boosterKindText)
+        if (auto* name = boosterKindText->object().GetComponent<Quillane::Localize>())
+            name->QuickConnect(gold ? "BOOSTER_GOLD" : "BOOSTER_COMMON");
     Show(setaLeft, gold);
     Show(setaRight, !gold);
 }
@@ -146,6 +150,7 @@ void BoosterMenuControl::OnFrame() {
         allMenuBooster = false;
     }
     if (boosterNumberText) boosterNumberText->text = std::to_string(playerBooster) + "x";
+    Show(noBoosterHint, playerBooster <= 0);
     if (!boosterFinished || !player) return;
     auto won = [] { return Quillane::LocalizationManager::GetTranslationText("SCR_GANHOU"); };
     if (rubyCard) {

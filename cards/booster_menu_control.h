@@ -31,6 +31,10 @@ class BoosterMenuControl : public eng::ComponentOf<BoosterMenuControl> {
     eng::Ref<eng::Object> setaRight;
     eng::Ref<eng::Object> setaLeft;
     eng::Ref<eng::AnimationController> boosterAnim;
+    // The name of the kind shown, and the word that none of it is in hand and where packs come
+    // from; both on the closed-pack view.
+    eng::Ref<eng::Text> boosterKindText;
+    eng::Ref<eng::Object> noBoosterHint;
 
     std::vector<eng::Ref<eng::Object>> cardOpenList;
     eng::Ref<gatolar::PlayerData> player;
@@ -60,6 +64,8 @@ class BoosterMenuControl : public eng::ComponentOf<BoosterMenuControl> {
         v(setaRight);
         v(setaLeft);
         v(boosterAnim);
+        v(boosterKindText);
+        v(noBoosterHint);
         v(cardOpenList);
         v(player);
     }

@@ -124,8 +124,9 @@ eng::Object* BuildCraftMenu(eng::Object* canvas) {
     ui::AddPanel(spark, eng::Color::FromBytes(0xFF, 0xE8, 0x9A), 60)->raycastTarget = false;
     spark->SetActive(false);
 
-    eng::Text* hint = ui::AddLabel(sheet, "Hint", "", kCentre, {0, -200}, {600, 64}, 26);
+    eng::Text* hint = ui::AddLabel(sheet, "Hint", "", kCentre, {0, -200}, {600, 96}, 26);
     Quillane::BindText(&hint->object(), "FORGE_CHOOSE");
+    control->hintText = hint;
     eng::Button* forge =
         ui::AddButton(sheet, "ForjarButton", "", ui::kPrimary, {0.5f, 0}, {0, 140}, {400, 120});
     Quillane::BindText(forge->object().FindChild("Label"), "FORGE_BUTTON");

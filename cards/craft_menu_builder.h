@@ -6,6 +6,7 @@
 //                                CloseButton, Info
 //     Sheet/CardWhiteSelect      the chosen card's slot (CardFrame "Sprites/CardWhite" while
 //                                empty); pressing it opens the selection (OpenSelectCard)
+//     Sheet/Hint                 under the slot: "choose a card", or that no card is owned twice
 //     Sheet/ForjarButton         forges the card chosen last
 //     Sheet/CardSelect           the selection: CardContainer (3 x 2), SetaRight, SetaLeft, close
 //     MessageMenu/CoinsMessage   the reward: CMText, CMCoin, CMCoinValue; any tap closes it

@@ -8,6 +8,7 @@
 #include "cards/catalogue/forge_reward.h"
 #include "cards/catalogue/gallery.h"
 #include "core/player_data_component.h"
+#include "localization/localize.h"
 #include "platform/assets.h"
 #include "platform/input.h"
 #include "platform/random.h"
@@ -30,6 +31,27 @@ void CraftMenuControl::OnStart() {
 
 void CraftMenuControl::OnFrame() {
     if (coinsMessage && eng::Input::PressBegan()) CloseMessage();
+    ShowHint();
+}
+
+bool CraftMenuControl::IsSpare(int id, int count) {
+    return count >= 2 && CardsDictionary::Find(id);
+}
+
+void CraftMenuControl::ShowHint() {
+    gatolar::PlayerData* player = Player();
+    if (!hintText || !player) return;
+    bool spare = false;
+    for (const auto& [id, count] : player->playerCards)
+        if (IsSpare(id, count)) {
+            spare = true;
+            break;
+        }
+    // With nothing to choose, the blank card and the forge button do nothing: the hint says why.
+    if (hintState_ == static_cast<int>(spare)) return;
+    hintState_ = static_cast<int>(spare);
+    if (auto* key = hintText->object().GetComponent<Quillane::Localize>())
+        key->QuickConnect(spare ? "FORGE_CHOOSE" : "FORGE_EMPTY");
 }
 
 void CraftMenuControl::OpenSelectCard() {
@@ -37,7 +59,7 @@ void CraftMenuControl::OpenSelectCard() {
     if (!player) return;
     repeatedCardsList.clear();
     for (const auto& [id, count] : player->playerCards)
-        if (count >= 2 && CardsDictionary::Find(id)) repeatedCardsList.push_back(id);
+        if (IsSpare(id, count)) repeatedCardsList.push_back(id);
     if (repeatedCardsList.empty()) return;
     std::sort(repeatedCardsList.begin(), repeatedCardsList.end());
     if (cardSelect) cardSelect->SetActive(true);

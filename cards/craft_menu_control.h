@@ -21,6 +21,8 @@ class CraftMenuControl : public eng::ComponentOf<CraftMenuControl> {
     eng::Ref<eng::Button> forjarButton;
     eng::Ref<eng::Object> messageMenu;
     eng::Ref<eng::Object> cardWhiteSelect;
+    // The line under the chosen card: "choose a card", or why there is nothing to choose.
+    eng::Ref<eng::Text> hintText;
 
     eng::Ref<eng::AnimationController> craftAnim;
     std::vector<int> repeatedCardsList;
@@ -40,6 +42,13 @@ class CraftMenuControl : public eng::ComponentOf<CraftMenuControl> {
     void OpenMessage();
     void CloseMessage();
 
+  private:
+    // Whether a card is listed: owned at least twice, and known to the catalogue.
+    static bool IsSpare(int id, int count);
+    void ShowHint();
+    // What the hint says now; nothing before its first showing.
+    int hintState_ = -1;
+
     void VisitRefs(eng::RefVisitor& v) override {
         v(cardPrefab);
         v(setaRight);
@@ -49,6 +58,7 @@ class CraftMenuControl : public eng::ComponentOf<CraftMenuControl> {
         v(forjarButton);
         v(messageMenu);
         v(cardWhiteSelect);
+        v(hintText);
         v(craftAnim);
         v(pageCards.setaRight);
         v(pageCards.setaLeft);

@@ -121,17 +121,26 @@ void BuildCodePanel(Object* panel, OptionsMenu* options) {
     input->placeholder = placeholder;
     options->codeInput = input;
 
-    LabelledButton(card, "CancelButton", "BUTTON_CANCEL", ui::kSheet, {0.5f, 0}, {-140, 90},
-                   {240, 104})
-        ->onClick.AddListener("ClosePasswordMenu", options, &OptionsMenu::ClosePasswordMenu);
+    eng::Button* cancel = LabelledButton(card, "CancelButton", "BUTTON_CANCEL", ui::kSheet,
+                                         {0.5f, 0}, {-140, 90}, {240, 104});
+    cancel->onClick.AddListener("ClosePasswordMenu", options, &OptionsMenu::ClosePasswordMenu);
     // The cancelling button is outlined, the confirming one filled.
-    auto* cancelFrame = card->FindChild("CancelButton")->GetComponent<eng::Panel>();
+    auto* cancelFrame = cancel->object().GetComponent<eng::Panel>();
     cancelFrame->outlineWidth = 4;
     cancelFrame->outlineColor = ui::kInk;
     card->FindChild("CancelButton/Label")->GetComponent<eng::Text>()->color = ui::kInk;
-    LabelledButton(card, "ConfirmButton", "BUTTON_CONFIRM", ui::kPrimary, {0.5f, 0}, {140, 90},
-                   {240, 104})
-        ->onClick.AddListener("CheckPassword", options, &OptionsMenu::CheckPassword);
+    eng::Button* confirm = LabelledButton(card, "ConfirmButton", "BUTTON_CONFIRM", ui::kPrimary,
+                                          {0.5f, 0}, {140, 90}, {240, 104});
+    confirm->onClick.AddListener("CheckPassword", options, &OptionsMenu::CheckPassword);
+    // A running check shows a line in the buttons' place: a second press would do nothing, so
+    // nothing invites one.
+    eng::Text* checking =
+        ui::AddLabel(card, "CodeChecking", "", {0.5f, 0}, {0, 90}, {520, 104}, 30, true);
+    checking->color = ui::kInk;
+    Quillane::BindText(&checking->object(), "CODE_CHECKING");
+    checking->object().SetActive(false);
+    options->codeButtons = {&cancel->object(), &confirm->object()};
+    options->codeChecking = &checking->object();
     options->passwordMenu = dialog;
 }
 

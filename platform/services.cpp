@@ -17,6 +17,7 @@ Services::Services()
       preferences(MakePreferenceStore()),
       ads(std::make_shared<ScriptedAdsSdk>()),
       remoteConfig(RemoteConfig::Empty()),
+      http(MakeHttpClient()),
       music(std::make_shared<SilentMusicPlayer>()) {}
 
 Services::~Services() = default;

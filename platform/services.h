@@ -1,17 +1,19 @@
 #pragma once
 // What the game needs of its device, in one object: the device clock, the random source, the
 // data folder's storage, the preferences, the advertising SDK, the remote configuration, the
-// music player and the system language. The backend builds it (the SDL backend from the device,
-// the headless one from its options) and hands it to the Engine it makes; the engine's static
-// services (Clock::Device, Random::Range, Preferences, AdsSdk::Current, RemoteConfig::Current,
-// MusicPlayer::Current, Device) all read the running engine's. A test makes its own Services and
-// an Engine with them, or changes the ones of the backend it made (HeadlessBackend::services()).
+// web requests, the music player and the system language. The backend builds it (the SDL backend
+// from the device, the headless one from its options) and hands it to the Engine it makes; the
+// engine's static services (Clock::Device, Random::Range, Preferences, AdsSdk::Current,
+// RemoteConfig::Current, HttpClient::Current, MusicPlayer::Current, Device) all read the running
+// engine's. A test makes its own Services and an Engine with them, or changes the ones of the
+// backend it made (HeadlessBackend::services()).
 #include <memory>
 #include <string>
 
 #include "platform/ads_sdk.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
+#include "platform/http_client.h"
 #include "platform/random.h"
 #include "platform/remote_config.h"
 
@@ -47,6 +49,8 @@ struct Services {
     std::shared_ptr<PreferenceStore> preferences;
     std::shared_ptr<AdsSdk> ads;
     std::shared_ptr<RemoteConfig> remoteConfig;
+    // The build's own client (MakeHttpClient); tests put one that trusts their own server.
+    std::shared_ptr<HttpClient> http;
     std::shared_ptr<MusicPlayer> music;
     // The system language as an English name ("Portuguese", "English").
     std::string systemLanguage = "English";

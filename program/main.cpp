@@ -14,12 +14,14 @@
 #include "core/save_data.h"
 #include "localization/language_names.h"
 #include "localization/localization_manager.h"
+#include "options/options_menu.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/backends/sdl/screenshot.h"
 #include "platform/backends/sdl/sdl_backend.h"
 #include "platform/datetime.h"
 #include "platform/driver/driver.h"
 #include "platform/engine.h"
+#include "platform/http_client.h"
 #include "platform/scene.h"
 #include "platform/services.h"
 #include "program/monkey.h"
@@ -30,6 +32,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: gatolar [--headless] [--data-dir DIR] [--clock YYYY-MM-DDTHH:MM[:SS]] [--seed N]\n"
     "               [--lang NAME] [--script FILE] [--scene NAME] [--ads scripted|house]\n"
+    "               [--code-server https://...] [--code-server-ca FILE]\n"
+    "               [--debug-on-code WORD] [--debug-off-code WORD]\n"
     "       gatolar --headless --monkey N [--seed N] [--data-dir DIR] [--clock ...]\n";
 
 struct Options {
@@ -41,6 +45,8 @@ struct Options {
     bool languageGiven = false;      // the window takes the device's language unless told
     bool houseAds = false;           // headless: the bundled advertisements instead of the script
     std::optional<uint64_t> monkey;  // headless: this many random events instead of a script
+    // The options screen's code check; "" leaves each part of it off.
+    std::string codeServer, codeServerCa, debugOnCode, debugOffCode;
     std::string program = "gatolar";
 };
 
@@ -66,7 +72,9 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             continue;
         }
         if (arg != "--data-dir" && arg != "--clock" && arg != "--seed" && arg != "--lang" &&
-            arg != "--script" && arg != "--scene" && arg != "--ads" && arg != "--monkey") {
+            arg != "--script" && arg != "--scene" && arg != "--ads" && arg != "--monkey" &&
+            arg != "--code-server" && arg != "--code-server-ca" && arg != "--debug-on-code" &&
+            arg != "--debug-off-code") {
             std::fprintf(stderr, "gatolar: unknown option %s\n", argv[i]);
             return false;
         }
@@ -111,11 +119,32 @@ bool ParseOptions(int argc, char** argv, Options& o) {
                 return false;
             }
             o.houseAds = value == "house";
+        } else if (arg == "--code-server") {
+            // Checked once here as well, so that a typo shows at start and not at the first code.
+            if (!eng::IsHttpsUrl(value)) {
+                std::fprintf(stderr, "gatolar: --code-server takes an https:// address\n");
+                return false;
+            }
+            o.codeServer = value;
+        } else if (arg == "--code-server-ca") {
+            o.codeServerCa = value;
+        } else if (arg == "--debug-on-code") {
+            o.debugOnCode = value;
+        } else if (arg == "--debug-off-code") {
+            o.debugOffCode = value;
         } else {
             o.script = value;
         }
     }
     return true;
+}
+
+// The code check's settings, for both the window and the headless runs.
+void ApplyCodeSettings(const Options& o, eng::Services& services) {
+    OptionsMenu::codeServer = o.codeServer;
+    OptionsMenu::debugOnCode = o.debugOnCode;
+    OptionsMenu::debugOffCode = o.debugOffCode;
+    if (!o.codeServerCa.empty()) services.http = eng::MakeHttpClient({o.codeServerCa});
 }
 
 int RunHeadless(Options& o) {
@@ -149,6 +178,7 @@ int RunHeadless(Options& o) {
     // The driver first, so that its `log` has the lines the start scene writes as it loads.
     eng::Driver driver(backend);
     if (o.houseAds) backend.services().ads = std::make_shared<InGameAdsSdk>();
+    ApplyCodeSettings(o, backend.services());
     RegisterScenes();
     if (!o.scene.empty() && !eng::Scenes::IsRegistered(o.scene)) {
         std::fprintf(stderr, "gatolar: no scene %s\n", o.scene.c_str());
@@ -170,9 +200,10 @@ int RunWindow(const Options& o) {
     window.dataDir = o.backend.dataDir;
     if (o.languageGiven) window.language = o.backend.language;
     window.seed = o.seed.value_or(0);
-    window.start = [] {
+    window.start = [&o] {
         // The advertisements that ship with the game: our own, drawn in the game.
         eng::Engine::Current().services().ads = std::make_shared<InGameAdsSdk>();
+        ApplyCodeSettings(o, eng::Engine::Current().services());
         RegisterScenes();
         eng::Scenes::Load(StartScene());
     };

@@ -17,11 +17,15 @@
 #include "quests/catalogue/quest_rules.h"
 #include "quests/catalogue/quests_dictionary.h"
 #include "quests/quest_menu_control.h"
+#include "ui/ui_parts.h"
 
 bool QuestBusyUpdate::coinsMessage = false;
 bool QuestBusyUpdate::oneCompleteControl = false;
 
 namespace {
+
+// Where "Ok" sits on the ready pill: the middle of the part that its tick leaves free.
+constexpr float kReadyLabelX = -14.0f;
 
 void Show(eng::Object* o, bool on) {
     if (o) o->SetActive(on);
@@ -101,6 +105,13 @@ void QuestBusyUpdate::CompletedQuest() {
         if (auto* image = bg->GetComponent<eng::Image>()) {
             image->sprite = eng::Assets::LoadSprite("Sprites/UI/V2Buscas/BBTimeReady");
             image->color = eng::Color::White();
+        }
+    // The ready pill is a light green that the light label of the running time would fade into,
+    // and its tick takes the right end: "Ok" turns to ink and moves to the middle of what is left.
+    if (questTime)
+        if (auto* label = questTime->GetComponent<eng::Text>()) {
+            label->color = ui::kInk;
+            questTime->layout.anchoredPosition.x = kReadyLabelX;
         }
     if (auto* picture = GetComponent<eng::Graphic>())
         picture->color = eng::Color::FromBytes(216, 248, 166);

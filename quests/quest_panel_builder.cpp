@@ -28,9 +28,19 @@ constexpr float kPanelHeight = kTitleBar + kStripHeight + kMargin;
 constexpr ui::Box kStrip{
     {0.5f, 0}, {0, kMargin}, {eng::kCanvasWidth - 2 * kMargin, kStripHeight}, {0.5f, 0}};
 
+// The cat's pop-up and its quest button.
+constexpr eng::Vec2 kCatMenuSize{280, 196};
+constexpr ui::Box kGoQuestButton{{0.5f, 0}, {0, 16}, {248, 96}, {0.5f, 0}};
+// The top of the "z z" in a sleeping cat's picture, as a share of the figure's height below its
+// top edge, and the room kept between them and the pop-up.
+constexpr float kZzzTop = 0.28f;
+constexpr float kZzzClearance = 8.0f;
+
 // A button's caption: a fixed text in the current language, following later changes of language.
 void AddCaption(eng::Object* button, const char* key, eng::Color color) {
+    constexpr float kPadding = 16.0f;
     eng::Object* label = ui::Fill(button, "Label");
+    label->layout.size = {-2 * kPadding, 0};
     ui::AddText(label, 30, true)->color = color;
     Quillane::BindText(label, key);
 }
@@ -74,12 +84,15 @@ eng::Object* BuildRowTemplate() {
 }
 
 eng::Object* BuildRewardMessage(eng::Object* canvas) {
-    eng::Object* message = ui::Place(canvas, "QuestRewardMessage", kCentre, {0, 0}, {560, 360});
-    ui::AddPanel(message, kSheet);
-
-    eng::Object* blocker = ui::Place(message, "Blocker", kCentre, {0, 0},
-                                     {4 * eng::kCanvasWidth, 4 * eng::kCanvasHeight});
-    ui::AddImage(blocker, "", eng::Color::Clear());
+    // A card of its own, which the collecting row colours; its dimmer takes the closing tap.
+    ui::SheetSpec plan;
+    plan.name = "QuestRewardMessage";
+    plan.place = ui::SheetPlace::Card;
+    plan.size = {560, 360};
+    plan.position = {0, 0};
+    plan.closeButton = false;
+    plan.animated = false;
+    eng::Object* message = ui::BuildSheet(canvas, plan).panel;
 
     eng::Object* coins = ui::Fill(message, "CoinsMessage");
     // Across the top of the card, inside its margins.
@@ -92,8 +105,6 @@ eng::Object* BuildRewardMessage(eng::Object* canvas) {
     eng::Object* value = ui::Place(coins, "CMCoinValue", kCentre, {8, -40}, {220, 120}, {0, 0.5f});
     ui::AddText(value, 72, true)->alignment = eng::TextAlign::Left;
     coins->SetActive(false);
-
-    message->SetActive(false);
     return message;
 }
 
@@ -133,9 +144,13 @@ void BuildCatMenu(eng::Object* catFigure, eng::Object* vehicleTemplate) {
     menu->menuToggle = toggle;
     toggle->onValueChanged.AddListener("OpenCatMenu", menu, &CatMenu::OpenCatMenu);
 
-    const eng::Vec2 size{280, 196};
-    eng::Object* popup = ui::Place(catFigure, "CatMenu", kCentre,
-                                   {0, catFigure->layout.size.y / 2 + size.y / 2 + 32}, size);
+    // Above the cat, high enough that a sleeping cat's pop-up, which CatMenu brings down by half
+    // its height, still leaves the "z z" over the curled cat in sight.
+    const eng::Vec2 size = kCatMenuSize;
+    const float figure = catFigure->layout.size.y;
+    const float gap = size.y / 2 - kZzzTop * figure + kZzzClearance;
+    eng::Object* popup =
+        ui::Place(catFigure, "CatMenu", kCentre, {0, figure / 2 + size.y / 2 + gap}, size);
     popup->SetTag("CatMenu");
     auto* card = ui::AddPanel(popup, kSheet);
     card->outlineWidth = 4;
@@ -146,10 +161,11 @@ void BuildCatMenu(eng::Object* catFigure, eng::Object* vehicleTemplate) {
         ui::Place(popup, "CatName", {0.5f, 1}, {0, -12}, {size.x - 2 * kMargin, 60}, {0.5f, 1});
     ui::AddText(name, 30, true);
 
-    eng::Object* go = ui::Place(popup, "GoQuestButton", {0.5f, 0}, {0, 16}, {232, 96}, {0.5f, 0});
+    // It says what it does: the list of quests has a button of its own.
+    eng::Object* go = ui::Place(popup, "GoQuestButton", kGoQuestButton);
     ui::AddPanel(go, kSecondary);
     go->AddComponent<eng::Button>()->onClick.AddListener("CatGoQuest", menu, &CatMenu::CatGoQuest);
-    AddCaption(go, "MENU_QUESTS", kSheet);
+    AddCaption(go, "BUTTON_GOQUEST", kSheet);
 
     popup->SetActive(false);
 }

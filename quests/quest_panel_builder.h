@@ -6,8 +6,8 @@
 //                                 from the bottom edge on "menuActive"
 //       Body, Title, CloseButton  (the scene binds CloseButton to MenuButtonControl::QuestMenu)
 //       BuscaContainer            the rows, one per running quest
+//     QuestRewardMessageShade     its dimmer, shown with it, which takes the closing tap
 //     QuestRewardMessage          the reward message of a collected quest, inactive until then
-//       Blocker                   an invisible full-screen hit area for the closing tap
 //       CoinsMessage              CMText, CMCoin, CMCoinValue
 //   template BuscaPrefab          one row: CatImg, CatHat, CatFace, TimeBg, TimeText, AdBack,
 //                                 AdButton

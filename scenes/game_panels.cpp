@@ -10,6 +10,12 @@
 
 namespace game_scene {
 
+namespace {
+
+constexpr ui::Box kCatMessageCard{{0.5f, 0.5f}, {0, 40}, {560, 640}};
+
+}  // namespace
+
 eng::Object* BuildTopBar(eng::Object* canvas) {
     eng::Object* bar = eng::Object::Create("TopBar", canvas);
     bar->layout.anchorMin = {0, 1};
@@ -33,18 +39,22 @@ eng::Object* BuildTopBar(eng::Object* canvas) {
 }
 
 eng::Object* BuildCatMessagePanel(eng::Object* canvas) {
-    // The card is the panel's own picture, which the new-cat message colours; the clear shield
-    // keeps the closing tap from reaching a cat beneath.
-    eng::Object* panel = ui::Place(canvas, "CatMessageMenu", {0.5f, 0.5f}, {0, 40}, {560, 640});
-    ui::AddPanel(panel, ui::kSheet);
-    ui::AddShield(panel);
+    // The card is the panel's own picture, which the new-cat message colours; its dimmer keeps
+    // the closing tap from reaching a cat beneath.
+    ui::SheetSpec plan;
+    plan.name = "CatMessageMenu";
+    plan.place = ui::SheetPlace::Card;
+    plan.size = kCatMessageCard.size;
+    plan.position = kCatMessageCard.position;
+    plan.closeButton = false;
+    plan.animated = false;
+    eng::Object* panel = ui::BuildSheet(canvas, plan).panel;
     eng::Object* message = ui::Fill(panel, "NewCatMessage");
     ui::AddPicture(ui::Place(message, "CMCat", {0.5f, 0.5f}, {0, 70}, {340, 340}));
     eng::Text* text =
         ui::AddLabel(message, "CMText", "", {0.5f, 0.0f}, {0, 110}, {500, 140}, 34, true);
     text->color = ui::kSheet;
     message->SetActive(false);
-    panel->SetActive(false);
     return panel;
 }
 

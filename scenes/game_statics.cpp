@@ -5,6 +5,8 @@
 #include "cards/card_view.h"
 #include "cats/scene_display_control.h"
 #include "core/player_data_component.h"
+#include "core/save_data.h"
+#include "localization/localization_manager.h"
 #include "quests/cat_menu.h"
 #include "quests/catalogue/quests_dictionary.h"
 #include "quests/quest_busy_update.h"
@@ -43,4 +45,9 @@ void ResetGameStaticsForNewProcess() {
     SendTextMessage::messageActive = false;
     SendTextMessage::coinMessageActive = false;
     SendTextMessage::closeCoinMSG = false;
+    SaveData::NewRun();
+    // The store stays loaded, but a new program reads its language from the preferences again:
+    // a language chosen in an earlier game would otherwise outlive that game's data folder.
+    if (Quillane::LocalizationManager::instance)
+        Quillane::LocalizationManager::instance->currentLanguage = Quillane::Language::empty;
 }

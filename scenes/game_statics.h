@@ -9,6 +9,7 @@
 // controller starts), and the save file's run state belongs to SaveData (SaveData::NewRun).
 void ResetGameStatics();
 
-// Everything above and the message requests too: the state of a freshly started program, for
-// tests that run several games in one process.
+// Everything above, the message requests, the save file's run state and the current language
+// too: the state of a freshly started program, for tests and the monkey, which run several games
+// in one process.
 void ResetGameStaticsForNewProcess();

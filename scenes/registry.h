@@ -5,6 +5,6 @@
 // Registers every scene the game has; the program and the tests call it once before loading.
 void RegisterScenes();
 
-// The first registered of the start scenes, in order of preference: "SplashScreen" once the game
-// has it, until then the main scene "Game", and the engine's demo without either.
+// The scene the game opens with: "SplashScreen", or the main scene "Game" where the start-up
+// scenes are not registered.
 std::string StartScene();

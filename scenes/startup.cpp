@@ -15,7 +15,8 @@ namespace {
 
 constexpr Box kSplashCat{{0.5f, 0.5f}, {0, 120}, {420, 420}};
 constexpr Box kSplashTitle{{0.5f, 0.5f}, {0, -170}, {600, 120}};
-constexpr Box kIntroCat{{0.5f, 0.5f}, {0, 200}, {360, 360}};
+constexpr Box kIntroCat{{0.5f, 0.5f}, {0, 240}, {360, 360}};
+constexpr Box kIntroCatSpot{{0.5f, 0.5f}, {0, 220}, {400, 400}};
 constexpr Box kLoadingLabel{{0.5f, 0.5f}, {0, -60}, {600, 60}};
 constexpr Box kBar{{0.5f, 0.5f}, {0, -150}, {560, 48}};
 constexpr Box kPercent{{0.5f, 0.5f}, {0, -220}, {300, 60}};
@@ -99,6 +100,10 @@ void BuildIntro(eng::Scene&) {
     Object* canvas = Canvas();
     auto* login = canvas->AddComponent<LoginControl>();
     auto* loading = Object::Create("LoginLoadingObj", canvas)->AddComponent<LoginLoadingObj>();
+    // The black cat would melt into the dark background: it sits on a disc of the sheets' cream.
+    ui::AddPanel(ui::Place(canvas, "IntroCatSpot", kIntroCatSpot), ui::kSheet,
+                 kIntroCatSpot.size.x / 2)
+        ->raycastTarget = false;
     ui::AddPicture(ui::Place(canvas, "IntroCat", kIntroCat), "CatHelpers/cathelper2");
     Object* label = ui::Place(canvas, "LoadingText", kLoadingLabel);
     ui::AddText(label, 36, true)->color = ui::kSheet;

@@ -120,7 +120,8 @@ eng::Object* BuildCellTemplate() {
     eng::Object* frame = ui::Place(cell, "SItemImage", kTop, {0, -108}, {176, 176});
     ui::AddPanel(frame, kSheet, 24)->raycastTarget = false;
     ui::AddPicture(ui::Place(frame, "Image", kCentre, {0, 0}, {160, 160}));
-    ui::AddLabel(cell, "SItemName", "", kCentre, {0, -44}, {184, 96}, 28, true);
+    // Between the picture and the price; a name of three lines shrinks to fit there.
+    ui::AddLabel(cell, "SItemName", "", kCentre, {0, -48}, {184, 80}, 28, true);
     ui::AddPicture(ui::Place(cell, "SItemCoin", {0.5f, 0}, {-52, 56}, {56, 56}), "Sprites/UI/Coin");
     eng::Text* price =
         ui::AddLabel(cell, "SItemPrice", "", {0.5f, 0}, {-16, 56}, {110, 56}, 34, true);

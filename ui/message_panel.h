@@ -4,10 +4,10 @@
 //
 //   Canvas
 //     MessageSystem              SendTextMessage (always active: it polls the requests)
+//     MessagePanelShade          the dimmer, shown with the card: the closing tap presses nothing
+//                                below the message
 //     MessagePanel               messageMenu: a centred rounded card 560 px wide, coloured by the
 //                                system message type; inactive until a message
-//       Blocker                  an invisible full-screen hit area, so the closing tap presses
-//                                nothing below the message
 //       DefaultMessage           the system message
 //         CMText
 //       CoinsMessage             the reward message, on a sheet-coloured card of its own that

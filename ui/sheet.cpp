@@ -5,6 +5,7 @@
 
 #include "localization/localize.h"
 #include "platform/tween.h"
+#include "ui/modal_shade.h"
 
 namespace ui {
 
@@ -78,13 +79,15 @@ Sheet BuildSheet(eng::Object* parent, const SheetSpec& plan) {
         AddPanel(s.sheet, plan.color);
         tracks.push_back({"", eng::AnimProperty::PositionY, hiddenY, 0});
     } else if (plan.place == SheetPlace::Card) {
+        eng::Object* shade = nullptr;
+        if (plan.modal) {
+            // Made first, so that it is drawn beneath the card.
+            shade = AddShield(parent, kShade, plan.name + "Shade");
+            shade->SetActive(false);
+        }
         s.sheet = s.panel = Place(parent, plan.name, {0.5f, 0.5f}, plan.position, plan.size);
         AddPanel(s.sheet, plan.color);
-        if (plan.modal) {
-            eng::Object* blocker = Place(s.sheet, "Blocker", {0.5f, 0.5f}, {0, 0},
-                                         {4 * eng::kCanvasWidth, 4 * eng::kCanvasHeight});
-            AddImage(blocker, "", eng::Color::Clear());
-        }
+        if (shade) s.panel->AddComponent<ModalShade>()->shade = shade;
         tracks.push_back(
             {"", eng::AnimProperty::PositionY, plan.position.y - kSlideFrom, plan.position.y});
     } else {

@@ -39,8 +39,9 @@ enum class SheetPlace {
     Centre,  // a card over the scenery, at `position` from the canvas centre
     Bottom,  // full width, rising from the bottom edge (the quest panel's strip); it stays
              // active, hidden below the edge, and only "menuActive" shows it
-    Card,    // a centred card that is its own panel (the message pop-ups); modal gives it a
-             // clear full-screen "Blocker" as its first child instead of a dimmer
+    Card,    // a centred card that is its own panel (the message pop-ups), whose own picture
+             // its screen may colour; modal puts its dimmer ("<name>Shade") just before it
+             // among its siblings, shown while the card is (ui/modal_shade.h)
 };
 
 struct SheetSpec {

@@ -89,8 +89,8 @@ eng::Button* AddPictureButton(eng::Object* parent, std::string name, const std::
     return AddPictureButton(parent, std::move(name), sprite, box.anchor, box.position, box.size);
 }
 
-eng::Object* AddShield(eng::Object* parent, eng::Color color) {
-    eng::Object* o = Place(parent, "Shield", {0.5f, 0.5f}, {0, 0},
+eng::Object* AddShield(eng::Object* parent, eng::Color color, std::string name) {
+    eng::Object* o = Place(parent, std::move(name), {0.5f, 0.5f}, {0, 0},
                            {eng::kCanvasWidth * 2, eng::kCanvasHeight * 2});
     AddImage(o, "", color);
     return o;

@@ -57,6 +57,7 @@ eng::Button* AddPictureButton(eng::Object* parent, std::string name, const std::
                               const Box& box);
 // A press-anywhere shield: a clear picture over the whole canvas, so that a panel above the
 // scenery takes every press meant for what is beneath it.
-eng::Object* AddShield(eng::Object* parent, eng::Color color = eng::Color::Clear());
+eng::Object* AddShield(eng::Object* parent, eng::Color color = eng::Color::Clear(),
+                       std::string name = "Shield");
 
 }  // namespace ui

@@ -23,10 +23,16 @@ class CornerMask {
     CornerMask(int radius, int thickness);
     int radius() const { return radius_; }
     uint8_t At(int x, int y) const { return cover_[size_t(y) * radius_ + x]; }
+    // Where row y has cover: [lo, hi), fully in [full0, full1), none outside.
+    struct Span {
+        int16_t lo = 0, full0 = 0, full1 = 0, hi = 0;
+    };
+    Span SpanOf(int y) const { return spans_[size_t(y)]; }
 
   private:
     int radius_ = 0;
     std::vector<uint8_t> cover_;
+    std::vector<Span> spans_;
 };
 
 // The mask in `argb`'s colour, its alpha scaled by the coverage, with the mask's top-left pixel

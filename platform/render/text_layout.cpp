@@ -124,6 +124,24 @@ bool Fits(const TextLines& t, const TextBox& box, TextMeasure& m) {
 
 }  // namespace
 
+int RememberingMeasure::Width(std::string_view utf8, int pixelSize) {
+    if (utf8.empty()) return 0;
+    size_t hash = std::hash<std::string_view>{}(utf8);
+    for (const Known& k : known_)
+        if (k.hash == hash && k.pixelSize == pixelSize &&
+            std::string_view(bytes_).substr(k.at, k.size) == utf8)
+            return k.width;
+    int width = MeasureWidth(utf8, pixelSize);
+    known_.push_back({hash, bytes_.size(), utf8.size(), pixelSize, width});
+    bytes_.append(utf8);
+    return width;
+}
+
+void RememberingMeasure::Forget() {
+    bytes_.clear();
+    known_.clear();
+}
+
 TextLines LayoutText(std::string_view text, const TextBox& box, TextMeasure& measure) {
     if (!box.shrinkToFit) return At(box.fontSize, box, measure, text);
 

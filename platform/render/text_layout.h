@@ -18,6 +18,30 @@ class TextMeasure {
     virtual int LineHeight(int pixelSize) = 0;
 };
 
+// A measure that remembers the widths it has taken until Forget: laying a text out measures the
+// same lines again as it shrinks and cuts, and each measure of a font library shapes the whole
+// line anew.
+class RememberingMeasure : public TextMeasure {
+  public:
+    int Width(std::string_view utf8, int pixelSize) final;
+    void Forget();
+
+  protected:
+    // The width of a line not measured before.
+    virtual int MeasureWidth(std::string_view utf8, int pixelSize) = 0;
+
+  private:
+    struct Known {
+        size_t hash = 0;
+        size_t at = 0;
+        size_t size = 0;
+        int pixelSize = 0;
+        int width = 0;
+    };
+    std::string bytes_;  // the lines measured, end to end
+    std::vector<Known> known_;
+};
+
 struct TextBox {
     float width = 0;   // pixels
     float height = 0;  // pixels

@@ -12,6 +12,7 @@
 #include "platform/driver/driver.h"
 #include "platform/preferences.h"
 #include "platform/scene.h"
+#include "scenes/game_fixture.h"
 #include "scenes/registry.h"
 #include "test_temp.h"
 
@@ -22,6 +23,8 @@ class Startup : public ::testing::Test {
     void Launch(const std::string& deviceLanguage) {
         driver.reset();
         backend.reset();
+        // A second launch in this process starts as a new process would.
+        gametest::ResetRequests();
         LoginControl::startLoad = false;
         eng::HeadlessOptions o;
         o.dataDir = folder.string();
@@ -96,6 +99,36 @@ TEST_F(Startup, TheFirstRunTakesTheDevicesLanguageAndLaterRunsKeepIt) {
     Launch("Portuguese");
     driver->Seconds(3.2);
     EXPECT_EQ(eng::Preferences::GetString("Language"), "en");
+}
+
+// What the options screen stores is what the next start reads: the language chosen there
+// replaces the device's, from the loading screen on.
+TEST_F(Startup, TheLanguageChosenInTheOptionsIsTheNextStartsLanguage) {
+    Launch("Portuguese");
+    driver->Seconds(3.2);
+    EXPECT_EQ(driver->Text("LoadingText"), "Carregando…");
+    driver->Seconds(4);
+    ASSERT_EQ(Scene(), "Game");
+    ASSERT_TRUE(driver->Tap("TutorialMenu/TutorialSheet/CloseButton")) << driver->lastError();
+    driver->Seconds(0.5);
+    ASSERT_TRUE(driver->TapAt({360, 200}));  // the first cat's message closes on a touch
+    driver->Seconds(0.5);
+    for (const char* path :
+         {"TopBar/MenuButton", "MainMenu/Sheet/Body/Options",
+          "OptionsMenu/Sheet/Body/LanguageRow/IdiomaButton", "IdiomaMenu/Card/English"}) {
+        ASSERT_TRUE(driver->Tap(path)) << driver->lastError();
+        driver->Seconds(0.5);
+    }
+    ASSERT_EQ(driver->Text("OptionsMenu/Sheet/Title"), "Options");
+    driver->Quit();
+
+    Launch("Portuguese");
+    driver->Seconds(3.2);
+    ASSERT_EQ(Scene(), "Intro");
+    EXPECT_EQ(driver->Text("LoadingText"), "Loading…");
+    driver->Seconds(4);
+    ASSERT_EQ(Scene(), "Game");
+    EXPECT_EQ(driver->Text("QuestButton"), "Quests");
 }
 
 TEST_F(Startup, EitherButtonOfTheSignInErrorPanelGoesOn) {

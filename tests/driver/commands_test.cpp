@@ -10,13 +10,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "demo_scene.h"
 #include "driver_fixture.h"
 #include "platform/ads_sdk.h"
 #include "platform/driver_hooks.h"
 #include "platform/files.h"
-#include "scenes/demo.h"
+#include "program_run.h"
 
 using namespace drivertest;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -37,33 +39,6 @@ std::string ReadFixture(const std::string& name) {
     return text.value_or("");
 }
 
-struct ProgramRun {
-    int status = -1;
-    std::string out, err;
-};
-
-// Runs the built program with the arguments, standard input from /dev/null.
-// `env` goes before the program: "env -u DISPLAY " runs it as on a machine without a display.
-ProgramRun RunProgram(const std::string& args, const std::string& env = "") {
-    // ctest runs tests side by side: each run has its own file for standard error.
-    static int runs = 0;
-    std::string errFile =
-        std::filesystem::temp_directory_path() /
-        ("gatolar-driver-test-" + std::to_string(getpid()) + "-" + std::to_string(++runs) + ".err");
-    std::string command =
-        env + std::string(GATOLAR_BINARY_DIR) + "/gatolar " + args + " </dev/null 2>" + errFile;
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;) run.out.append(buf, n);
-    int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.err = eng::Files::Read(errFile).value_or("");
-    std::filesystem::remove(errFile);
-    return run;
-}
-
 TEST_F(DriverTest, DemoScriptPrintsWhatIsExpectedLineByLine) {
     Load(kDemoScene);
     int status = 0;
@@ -74,12 +49,19 @@ TEST_F(DriverTest, DemoScriptPrintsWhatIsExpectedLineByLine) {
 }
 
 TEST(DriverProgram, PlaysTheScriptHeadlessWithTheGameLogOnStandardError) {
-    ProgramRun run =
-        RunProgram("--headless --scene Demo --seed 1 --clock 2026-05-01T09:30 --script " +
-                   kFixtures + "demo.script");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(Lines(run.out), Lines(ReadFixture("demo.expected")));
-    EXPECT_THAT(Lines(run.err), ElementsAre("Ring 1"));
+    ProgramRun run = RunProgram("--headless --seed 1 --clock 2026-05-01T09:30 --script " +
+                                kFixtures + "menu.script");
+    EXPECT_EQ(run.status, 1);  // the script has a bad line
+    EXPECT_EQ(Lines(run.out), Lines(ReadFixture("menu.expected")));
+    EXPECT_THAT(Lines(run.err), Contains("Salvou"));  // the save as the script quits
+}
+
+// The driver tests' demo scene is theirs: the game neither contains nor offers it.
+TEST(DriverProgram, RefusesTheDemoScene) {
+    ProgramRun run = RunProgram("--headless --seed 1 --scene Demo");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "gatolar: no scene Demo\n");
 }
 
 TEST(DriverProgram, OptionsAndTheWindowBuild) {

@@ -1,11 +1,13 @@
 #pragma once
-// A headless game with the driver over it, and a small scene whose objects cover every PATH form.
+// A headless game with the driver over it, the demo scene registered beside the game's own, and a
+// small scene whose objects cover every PATH form.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "demo_scene.h"
 #include "platform/backends/headless/headless_backend.h"
 #include "platform/clock.h"
 #include "platform/driver/driver.h"
@@ -119,6 +121,7 @@ class DriverTest : public ::testing::Test {
   protected:
     DriverTest() {
         RegisterScenes();
+        eng::Scenes::Register(kDemoScene, BuildDemoScene);
         eng::Scenes::Register(kPathScene, BuildPathScene);
         Probe::Seen().clear();
         Probe::Clock().clear();

@@ -7,9 +7,9 @@
 
 #include <filesystem>
 
+#include "demo_scene.h"
 #include "driver_fixture.h"
 #include "platform/device.h"
-#include "scenes/demo.h"
 
 using namespace drivertest;
 using ::testing::ElementsAre;

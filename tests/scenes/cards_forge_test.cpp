@@ -41,6 +41,12 @@ TEST_F(ForgeTest, NothingOwnedTwiceKeepsTheSelectionClosed) {
     ASSERT_TRUE(driver().Tap("!OpenSelectCard"));
     EXPECT_FALSE(Shown("CraftMenu/Sheet/CardSelect"));
     EXPECT_TRUE(Listed().empty());
+    // The forge button does nothing either; the line under the card says why.
+    ASSERT_TRUE(driver().Tap("CraftMenu/Sheet/ForjarButton"));
+    driver().Seconds(1.2);
+    EXPECT_FALSE(Shown("CraftMenu/MessageMenu"));
+    EXPECT_EQ(Copies(0), 1);
+    EXPECT_EQ(Text("CraftMenu/Sheet/Hint"), Tr("FORGE_EMPTY"));
 }
 
 TEST_F(ForgeTest, SevenSpareCardsMakeTwoPagesAndEachPressMovesOnePage) {
@@ -118,11 +124,14 @@ TEST_F(ForgeTest, ChoosingAThenBForgesOnlyBAndTheLastSpareLeavesTheList) {
 TEST_F(ForgeTest, ALegendaryCardPaysFiftyRubies) {
     Start({{88, 2}});
     OpenScreen("!OpenCraftMenu");
+    EXPECT_EQ(Text("CraftMenu/Sheet/Hint"), Tr("FORGE_CHOOSE"));
     Choose(0);
     const auto [coins, rubies] = Forge();
     EXPECT_EQ(coins, 0);
     EXPECT_EQ(rubies, 50);
     EXPECT_EQ(Copies(88), 1);
+    // Its only spare forged, the hint says there is none left.
+    EXPECT_EQ(Text("CraftMenu/Sheet/Hint"), Tr("FORGE_EMPTY"));
 }
 
 }  // namespace

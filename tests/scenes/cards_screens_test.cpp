@@ -133,6 +133,39 @@ TEST_F(CardsTest, APackWithNothingToDrawStaysInHand) {
     EXPECT_TRUE(Shown("BoosterMenu/Sheet/DefaultMenu"));
 }
 
+TEST_F(CardsTest, TheKindIsNamedAndAnEmptyHandSaysWhereToGetPacks) {
+    constexpr const char* kKind = "BoosterMenu/Sheet/DefaultMenu/BoosterKind";
+    constexpr const char* kHint = "BoosterMenu/Sheet/DefaultMenu/NoBoosterHint";
+    Start({}, 1, 0);
+    OpenScreen("!OpenBoosterMenu");
+    EXPECT_EQ(Text(kKind), Tr("BOOSTER_COMMON"));
+    EXPECT_FALSE(Shown(kHint));
+    Open("BoosterMenu/Sheet/DefaultMenu/SetaRight");
+    EXPECT_EQ(Text(kKind), Tr("BOOSTER_GOLD"));
+    EXPECT_TRUE(Shown(kHint));
+    EXPECT_EQ(Text(kHint), Tr("BOOSTER_NONE"));
+    Open("BoosterMenu/Sheet/DefaultMenu/SetaLeft");
+    EXPECT_EQ(Text(kKind), Tr("BOOSTER_COMMON"));
+    EXPECT_FALSE(Shown(kHint));
+
+    // The last pack opened: back on the closed view, the hand is empty.
+    ASSERT_TRUE(driver().Tap("!OpenBooster"));
+    driver().Seconds(1.5);
+    ASSERT_TRUE(driver().Tap("!SetaBack"));
+    driver().Frames(2);
+    EXPECT_EQ(Text("BoosterNumber"), "0x");
+    EXPECT_TRUE(Shown(kHint));
+
+    // A pack bought in the meantime: the screen opened again has it in hand, and no hint.
+    ASSERT_TRUE(driver().Tap("!CloseBoosterMenu"));
+    ASSERT_TRUE(driver().Tap("MainMenu/Sheet/CloseButton"));
+    driver().Seconds(0.4);
+    player().playerBooster = 1;
+    OpenScreen("!OpenBoosterMenu");
+    EXPECT_EQ(Text("BoosterNumber"), "1x");
+    EXPECT_FALSE(Shown(kHint));
+}
+
 TEST_F(CardsTest, ThePlanetCatIsGrantedOnceTheElementsAreOwned) {
     Start({{8, 1}, {9, 1}, {10, 1}, {11, 1}, {12, 1}}, 2);
     OpenScreen("!OpenBoosterMenu");

@@ -13,7 +13,6 @@ using namespace gametest;
 namespace {
 
 TEST_F(GameTest, ChangesMadeBeforeTheDuelSurviveTheVisit) {
-    RegisterDuelScene();
     Save([](PlayerSaveData& d) {
         CatsAtHome(d, 1);
         d.pCoins = 80;
@@ -61,7 +60,6 @@ TEST_F(GameTest, ChangesMadeBeforeTheDuelSurviveTheVisit) {
 }
 
 TEST_F(GameTest, TheDuelDoesNotStartWhenTheSaveBeforeItFails) {
-    RegisterDuelScene();
     SaveData::NewRun();
     Save([](PlayerSaveData& d) { CatsAtHome(d, 1); });
     LoadGame();

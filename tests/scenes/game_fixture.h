@@ -26,6 +26,7 @@
 #include "quests/quest_menu_control.h"
 #include "scenes/game.h"
 #include "scenes/game_statics.h"
+#include "scenes/registry.h"
 #include "ui/send_text_message.h"
 
 namespace gametest {
@@ -78,7 +79,9 @@ class GameTest : public ::testing::Test {
         backend_ = std::make_unique<eng::HeadlessBackend>(o);
         backend_->services().remoteConfig = remote_;
         driver_ = std::make_unique<eng::Driver>(*backend_);
-        RegisterGameScene();
+        // Every scene, as the program has them: the registry outlives a test, and a scene that
+        // one test left out and another added would make the tests depend on their order.
+        RegisterScenes();
     }
 
     // Writes a save file: the new-game snapshot as changed by `edit`.

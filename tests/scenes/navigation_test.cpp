@@ -1,5 +1,6 @@
 // The main menu and the panels it opens, pressed as a player does from the top bar.
 #include <filesystem>
+#include <vector>
 
 #include "app/menu_button_control.h"
 #include "game_fixture.h"
@@ -46,12 +47,23 @@ TEST_F(Navigation, TheGridShowsOneButtonForEachRegisteredPanel) {
     }
     // The quest panel and the minigame's so far.
     EXPECT_GE(shown, 2);
+    // Each a thumb's size, inside the sheet, and 16 px clear of the others.
+    const eng::Rect sheet = driver().Find("MainMenu/Sheet")->ScreenRect();
+    std::vector<eng::Rect> seen;
     for (const ui::MenuButton& b : ui::kMenuButtons) {
         if (!ui::Navigation::Panel(b.index)) continue;
         eng::Object* cell = driver().Find(std::string("MainMenu/Sheet/Body/") + b.name);
         ASSERT_NE(cell, nullptr);
-        EXPECT_GE(cell->layout.size.x, 96);
-        EXPECT_GE(cell->layout.size.y, 96);
+        SCOPED_TRACE(b.name);
+        const eng::Rect r = cell->ScreenRect();
+        EXPECT_GE(r.Width(), 96);
+        EXPECT_GE(r.Height(), 96);
+        EXPECT_TRUE(r.min.x >= sheet.min.x && r.max.x <= sheet.max.x && r.min.y >= sheet.min.y &&
+                    r.max.y <= sheet.max.y);
+        for (const eng::Rect& o : seen)
+            EXPECT_TRUE(r.min.x >= o.max.x + 16 || o.min.x >= r.max.x + 16 ||
+                        r.min.y >= o.max.y + 16 || o.min.y >= r.max.y + 16);
+        seen.push_back(r);
     }
 }
 
@@ -62,6 +74,21 @@ TEST_F(Navigation, TheMainMenuButtonOverTheQuestPanelClosesItAndOpensTheMenu) {
     EXPECT_EQ(Index(), MenuButtonControl::ALLMENUINDEX);
     EXPECT_FALSE(ui::Navigation::Anim(MenuButtonControl::QUESTMENUINDEX)->GetBool("menuActive"));
     EXPECT_TRUE(driver().Active("MainMenu"));
+}
+
+TEST_F(Navigation, TheMainMenuButtonOverTheShopDoesNothing) {
+    OpenFromMainMenu("Shop");
+    ASSERT_EQ(Index(), MenuButtonControl::SHOPMENUINDEX);
+    // The top bar stays within reach over the shop's sheet; the finger's press changes nothing.
+    ASSERT_TRUE(driver().Tap("TopBar/MenuButton")) << driver().lastError();
+    driver().Seconds(0.5);
+    MenuButtonControl::Instance->OpenAllMenu();
+    driver().Seconds(0.5);
+    EXPECT_EQ(Index(), MenuButtonControl::SHOPMENUINDEX);
+    EXPECT_TRUE(driver().Active("ShopMenu"));
+    EXPECT_FALSE(ui::Navigation::Panel(MenuButtonControl::ALLMENUINDEX)->activeSelf());
+    // The main menu's operation stopped the scenery's scroll all the same, as it always does.
+    EXPECT_FALSE(eng::Object::Find("Scenery")->GetComponent<eng::ScrollView>()->enabled());
 }
 
 TEST_F(Navigation, AScreenOpensFromTheMenuClosesItAndReturnsToItOnClosing) {
@@ -120,7 +147,14 @@ TEST_F(Navigation, TheEleventhPressOfTheHiddenResetStartsANewGame) {
     EXPECT_EQ(player().playerAllCats.size(), 1u);
 
     ASSERT_TRUE(driver().Tap("MainMenu/Sheet/ResetButton"));
-    driver().Frames(3);
+    driver().Frames(2);
+    EXPECT_FALSE(std::filesystem::exists(SaveData::Path()));
+    // The new game begins where a launch does, at the splash and the loading screen.
+    EXPECT_EQ(driver().SceneName(), "SplashScreen");
+    for (int second = 0; second < 12 && driver().SceneName() != kGameScene; ++second)
+        driver().Seconds(1);
+    ASSERT_EQ(driver().SceneName(), kGameScene);
+    driver().Frames(2);
     EXPECT_TRUE(player().playerAllCats.empty());
     EXPECT_TRUE(driver().Active("TutorialMenu"));
     EXPECT_EQ(Index(), MenuButtonControl::NOMENUINDEX);

@@ -1,12 +1,18 @@
 // The quest panel and the departure as a player meets them: what the pop-up shows, what is saved
 // when, the vehicle, the rows (their places, times, pictures and the shortcut), the reward
 // message and the timers across the background.
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "app/menu_button_control.h"
 #include "core/cat_var.h"
 #include "game_fixture.h"
+#include "platform/assets.h"
+#include "platform/files.h"
 #include "platform/log.h"
+#include "platform/render/pixel_file.h"
 
 using namespace gametest;
 
@@ -85,6 +91,25 @@ TEST_F(GameTest, DepartureAndCollectionAsThePlayerSeesThem) {
     ASSERT_TRUE(driver().Tap("QuestRewardMessage"));
     EXPECT_EQ(driver().Active("QuestRewardMessage"), false);
     EXPECT_EQ(player().totalQuests, 1);
+}
+
+// The pop-up's button sends this cat away; the quest button beside the panel only shows the list.
+// A player tells them apart by their words, in each language.
+TEST_F(GameTest, SendButtonAndQuestListButtonSayDifferentThings) {
+    Save([](PlayerSaveData& d) { AtHome(d, {Cat(2, 3, "Tina")}); });
+    LoadGame();
+    ShowCat(2);
+    ASSERT_TRUE(driver().Tap(CatPath(2)));
+    for (const char* code : {"pt", "en"}) {
+        Quillane::LocalizationManager::ChangeLanguage(code);
+        driver().Frames(1);
+        const auto send = driver().Text("!CatGoQuest/Label");
+        ASSERT_TRUE(send) << driver().lastError();
+        EXPECT_FALSE(send->empty()) << code;
+        EXPECT_NE(*send, driver().Text("QuestButton/Label")) << code;
+        EXPECT_NE(*send, driver().Text("QuestMenu/Title")) << code;
+    }
+    Quillane::LocalizationManager::instance.reset();  // the next test starts with no language
 }
 
 TEST_F(GameTest, CatComesHomeWithItsNameAndClothesOnItsRecord) {
@@ -178,6 +203,54 @@ TEST_F(GameTest, FourRowsCentredEachWithItsCatAndTime) {
     ASSERT_TRUE(driver().Tap("QuestRewardMessage"));
     driver().Frames(1);
     EXPECT_EQ(driver().Count("#BuscaPrefab"), 3);
+}
+
+// The contrast ratio of two colours by their relative luminance, from 1 (the same) to 21.
+double Contrast(eng::Color a, eng::Color b) {
+    auto channel = [](float c) {
+        return c <= 0.04045f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    auto luminance = [&](eng::Color c) {
+        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(GameTest, FinishedRowReadsOkClearlyBesideItsTick) {
+    Save([this](PlayerSaveData& d) {
+        AtHome(d, {Cat(0, 0)});
+        Away(d, 0, 30, 20, 1, backend().Now(), 40);
+    });
+    LoadGame();
+    ASSERT_EQ(driver().Text("#BuscaPrefab/TimeText"), "Ok");
+    eng::Object* label = driver().Find("#BuscaPrefab/TimeText");
+    eng::Object* pill = driver().Find("#BuscaPrefab/TimeBg");
+    ASSERT_TRUE(label && pill);
+    const eng::Color ink = label->GetComponent<eng::Text>()->color;
+
+    // The ready picture as drawn, under the label's box.
+    const eng::Sprite& sprite = pill->GetComponent<eng::Image>()->sprite;
+    ASSERT_TRUE(sprite.file().ends_with(eng::kBakedPictureExtension)) << sprite.file();
+    const int w = sprite.width(), h = sprite.height();
+    std::vector<uint32_t> pixels(size_t(w) * h);
+    auto file = eng::Files::Read(sprite.file());
+    ASSERT_TRUE(file && eng::DecodePixelFile(*file, pixels.data(), w, h, w));
+    const eng::Rect at = pill->ScreenRect();
+    const eng::Rect text = label->ScreenRect();
+    // "Ok" takes about 44 px of its box at 30 px; around the middle of the pill's height.
+    double worst = 21;
+    for (float x = text.Center().x - 22; x <= text.Center().x + 22; x += 2)
+        for (float y = at.Center().y - 12; y <= at.Center().y + 12; y += 2) {
+            const int px = static_cast<int>((x - at.min.x) / at.Width() * w);
+            const int py = static_cast<int>((at.max.y - y) / at.Height() * h);
+            const uint32_t argb = pixels[size_t(py) * w + px];
+            ASSERT_EQ(argb >> 24, 0xFFu) << "the label overhangs the pill at " << x << ", " << y;
+            const eng::Color under =
+                eng::Color::FromBytes((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+            worst = std::min(worst, Contrast(ink, under));
+        }
+    EXPECT_GE(worst, 4.5);
 }
 
 TEST_F(GameTest, SecondCollectionWhileTheMessageIsOpenWaits) {

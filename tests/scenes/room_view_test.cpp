@@ -1,9 +1,15 @@
 // The room three screens wide: a finger's drag scrolls it, it opens where the first cat stands,
 // cats that arrive out of view are brought in, the first-time hint, and nothing of a cat hidden
 // under the buttons or cut by the screen's edge.
+#include <string>
+#include <vector>
+
 #include "cats/scroll_hint.h"
 #include "game_fixture.h"
+#include "platform/assets.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
+#include "platform/render/pixel_file.h"
 
 using namespace gametest;
 
@@ -153,6 +159,37 @@ TEST_F(GameTest, CatsStandClearOfTheButtonsAndTheirPopUpsInsideTheScreen) {
         // Its quest button is reachable.
         EXPECT_TRUE(driver().Tap("!CatGoQuest")) << c.pos << ": " << driver().lastError();
     }
+}
+
+// A sleeping cat's pop-up comes down closer to the curled cat, but not over the "z z" that rise
+// from it: the topmost pixel of the z's colour in the picture lies below the pop-up.
+TEST_F(GameTest, ASleepingCatsPopUpLeavesItsZzzInSight) {
+    Save([](PlayerSaveData& d) { AtHome(d, {0, 1}); });
+    LoadGame();
+    ASSERT_TRUE(DrawCatAs(0, true));
+    eng::Object* figure = ShowCat(0);
+    ASSERT_NE(figure, nullptr);
+    driver().Seconds(0.5);  // curled up
+    ASSERT_TRUE(driver().Tap(CatPath(0))) << driver().lastError();
+    eng::Object* menu = driver().Find("#CatMenu");
+    ASSERT_NE(menu, nullptr);
+
+    const eng::Sprite& sprite = figure->GetComponent<eng::Image>()->sprite;
+    ASSERT_NE(sprite.path().find("catSleep"), std::string::npos) << sprite.path();
+    ASSERT_TRUE(sprite.file().ends_with(eng::kBakedPictureExtension)) << sprite.file();
+    const int w = sprite.width(), h = sprite.height();
+    std::vector<uint32_t> pixels(size_t(w) * h);
+    auto file = eng::Files::Read(sprite.file());
+    ASSERT_TRUE(file && eng::DecodePixelFile(*file, pixels.data(), w, h, w));
+    constexpr uint32_t kZzz = 0xFF6C7FA8;
+    int top = -1;
+    for (int y = 0; y < h && top < 0; ++y)
+        for (int x = 0; x < w; ++x)
+            if (pixels[size_t(y) * w + x] == kZzz) top = y;
+    ASSERT_GE(top, 0) << "no z in " << sprite.path();
+    const eng::Rect cat = figure->ScreenRect();
+    const float zzzTop = cat.max.y - static_cast<float>(top) / h * cat.Height();
+    EXPECT_GT(menu->ScreenRect().min.y, zzzTop);
 }
 
 }  // namespace

@@ -94,4 +94,23 @@ TEST_F(ScreenLayout, EveryShopSectionsTargetsAreThumbSized) {
     ExpectThumbSized("ShopConfirmMenu");
 }
 
+// A name of three lines ("Capacete de Astronauta") stays between the picture and the price.
+TEST_F(ScreenLayout, AShopItemsNameKeepsClearOfItsPictureAndPrice) {
+    player().playerHats.clear();
+    OpenFromMainMenu("Shop");
+    Tap("SRoupasBut");
+    Tap("SHatBut");
+    const std::vector<eng::Object*> cells =
+        driver().FindAll("#ShopItem").value_or(std::vector<eng::Object*>{});
+    ASSERT_FALSE(cells.empty());
+    for (eng::Object* cell : cells) {
+        SCOPED_TRACE(cell->FindChild("SItemName")->GetComponent<eng::Text>()->text);
+        const eng::Rect name = cell->FindChild("SItemName")->ScreenRect();
+        const eng::Rect picture = cell->FindChild("SItemImage")->ScreenRect();
+        const eng::Rect price = cell->FindChild("SItemPrice")->ScreenRect();
+        EXPECT_LE(name.max.y, picture.min.y);
+        EXPECT_GE(name.min.y, price.max.y);
+    }
+}
+
 }  // namespace

@@ -162,7 +162,7 @@ bool SdlBackend::NewFrame() {
     uint64_t now = SDL_GetPerformanceCounter();
     double dt = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
     lastCounter_ = now;
-    if (paused_) {
+    if (events_.paused()) {
         // In the background the game stands still; wait for the event that brings it back.
         SDL_WaitEventTimeout(nullptr, 100);
         return true;
@@ -198,35 +198,15 @@ Vec2 SdlBackend::FingerToReference(float x, float y) const {
     return renderer_->Fit().ToReference(Vec2{x * renderer_->Width(), y * renderer_->Height()});
 }
 
-int SdlBackend::FingerIndex(int64_t sdlFinger, bool assign) {
-    auto it = fingers_.find(sdlFinger);
-    if (it != fingers_.end()) return it->second;
-    if (!assign) return -1;
-    int id = 0;
-    while (std::any_of(fingers_.begin(), fingers_.end(),
-                       [&](const auto& f) { return f.second == id; }))
-        ++id;
-    fingers_[sdlFinger] = id;
-    return id;
-}
-
 void SdlBackend::SetPaused(bool paused) {
-    if (paused == paused_) return;
-    paused_ = paused;
-    engine_->Pause(paused);
+    if (!events_.SetPaused(*engine_, paused)) return;
     music_->SetPaused(paused);
-    if (paused) {
-        // Fingers lifted while away never report their end.
-        Input::Reset();
-        fingers_.clear();
-    }
     lastCounter_ = SDL_GetPerformanceCounter();
 }
 
 void SdlBackend::SyncTextInput() {
-    bool want = Input::FocusedField() != nullptr;
-    if (want == textInput_) return;
-    textInput_ = want;
+    bool want = false;
+    if (!events_.KeyboardChanged(want)) return;
     if (want)
         SDL_StartTextInput();
     else
@@ -235,6 +215,7 @@ void SdlBackend::SyncTextInput() {
 
 void SdlBackend::ProcessEvent(const SDL_Event& e) {
     if (!ok()) return;
+    using Phase = DeviceEvents::Phase;
     switch (e.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
@@ -254,29 +235,21 @@ void SdlBackend::ProcessEvent(const SDL_Event& e) {
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
-                Input::InjectMouseMove(ToReference(float(e.motion.x), float(e.motion.y)));
+                events_.Mouse(Phase::Move, ToReference(float(e.motion.x), float(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-            if (e.type == SDL_MOUSEBUTTONDOWN)
-                Input::InjectMouseDown(ToReference(float(e.button.x), float(e.button.y)));
-            else
-                Input::InjectMouseUp(ToReference(float(e.button.x), float(e.button.y)));
+            events_.Mouse(e.type == SDL_MOUSEBUTTONDOWN ? Phase::Begin : Phase::End,
+                          ToReference(float(e.button.x), float(e.button.y)));
             break;
         case SDL_FINGERDOWN:
-            Input::InjectTouchBegin(FingerIndex(e.tfinger.fingerId, true),
-                                    FingerToReference(e.tfinger.x, e.tfinger.y));
-            break;
         case SDL_FINGERMOTION:
-            if (int id = FingerIndex(e.tfinger.fingerId, false); id >= 0)
-                Input::InjectTouchMove(id, FingerToReference(e.tfinger.x, e.tfinger.y));
-            break;
         case SDL_FINGERUP:
-            if (int id = FingerIndex(e.tfinger.fingerId, false); id >= 0) {
-                Input::InjectTouchEnd(id, FingerToReference(e.tfinger.x, e.tfinger.y));
-                fingers_.erase(e.tfinger.fingerId);
-            }
+            events_.Touch(e.type == SDL_FINGERDOWN     ? Phase::Begin
+                          : e.type == SDL_FINGERMOTION ? Phase::Move
+                                                       : Phase::End,
+                          e.tfinger.fingerId, FingerToReference(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {

@@ -17,10 +17,10 @@
 // This header names SDL's types without including SDL.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "platform/device_events.h"
 #include "platform/engine.h"
 
 struct SDL_Window;
@@ -64,7 +64,7 @@ class SdlBackend {
     void ProcessEvent(const SDL_Event& event);
 
     Engine& engine() { return *engine_; }
-    bool paused() const { return paused_; }
+    bool paused() const { return events_.paused(); }
     SDL_Window* window() const { return window_; }
     // Whether frames are drawn by software into the window's surface (no accelerated renderer).
     bool software() const { return software_; }
@@ -72,7 +72,6 @@ class SdlBackend {
   private:
     Vec2 ToReference(float windowX, float windowY) const;
     Vec2 FingerToReference(float x, float y) const;
-    int FingerIndex(int64_t sdlFinger, bool assign);
     void SetPaused(bool paused);
     void SyncTextInput();
 
@@ -83,12 +82,10 @@ class SdlBackend {
     std::unique_ptr<SdlRenderer> renderer_;
     std::shared_ptr<SdlMusicPlayer> music_;
     std::unique_ptr<Engine> engine_;
-    std::map<int64_t, int> fingers_;
+    DeviceEvents events_;
     uint64_t lastCounter_ = 0;
     int64_t frames_ = 0;
-    bool paused_ = false;
     bool quitting_ = false;
-    bool textInput_ = false;
     bool software_ = false;
 };
 

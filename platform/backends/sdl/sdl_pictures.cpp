@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "platform/assets.h"
@@ -87,6 +90,23 @@ std::string BakedAtSize(std::string_view own, int width, int height) {
     file += '@' + std::to_string(width) + 'x' + std::to_string(height);
     file += kBakedPictureExtension;
     return file;
+}
+
+// With GATOLAR_REPORT_STRETCHED=FILE, every copy stretched from a baked picture because no copy
+// was baked at that size appends "path WxH" to FILE: a run through the screens with it tells
+// what tools/bake/sizes.txt lacks. One write a line, so that test programs running side by side
+// can share the file.
+void ReportStretched(std::string_view path, int width, int height) {
+    static const char* file = std::getenv("GATOLAR_REPORT_STRETCHED");
+    if (!file || !*file) return;
+    std::string line(path);
+    line += ' ' + std::to_string(width) + 'x' + std::to_string(height) + '\n';
+    int fd = open(file, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    if (write(fd, line.data(), line.size()) < 0) {
+        // Nothing to do: the report is a tool's aid, never the game's concern.
+    }
+    close(fd);
 }
 
 SDL_Texture* TextureOf(SDL_Renderer* r, SDL_Surface* s) {
@@ -192,8 +212,9 @@ SDL_Texture* SdlPictureCache::OwnTexture(std::string_view path, std::string_view
     return e.own.texture;
 }
 
-SdlPictureCache::Picture SdlPictureCache::Rasterise(Entry& e, std::string_view file, int width,
-                                                    int height, uint32_t rgbTint) {
+SdlPictureCache::Picture SdlPictureCache::Rasterise(Entry& e, std::string_view path,
+                                                    std::string_view file, int width, int height,
+                                                    uint32_t rgbTint) {
     Picture p;
     std::string name(file);
     SDL_Surface* surface = nullptr;
@@ -208,6 +229,7 @@ SdlPictureCache::Picture SdlPictureCache::Rasterise(Entry& e, std::string_view f
                 surface = original;
                 original = nullptr;
             } else if (original) {
+                ReportStretched(path, width, height);
                 surface =
                     SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
                 if (surface && SDL_SoftStretchLinear(original, nullptr, surface, nullptr) != 0) {
@@ -285,7 +307,7 @@ const SdlPictureCache::Picture& SdlPictureCache::ForSize(std::string_view path,
             return e.own;
         }
         Sized s;
-        s.picture = Rasterise(e, file, width, height, key.rgbTint);
+        s.picture = Rasterise(e, path, file, width, height, key.rgbTint);
         it = sized_.emplace(key, std::move(s)).first;
     }
     it->second.lastFrame = frame_;

@@ -95,7 +95,8 @@ class SdlPictureCache {
         }
     };
     Entry& EntryFor(std::string_view path, std::string_view file);
-    Picture Rasterise(Entry& e, std::string_view file, int width, int height, uint32_t rgbTint);
+    Picture Rasterise(Entry& e, std::string_view path, std::string_view file, int width, int height,
+                      uint32_t rgbTint);
 
     void Free(Picture& p);
 

@@ -12,15 +12,12 @@
 #include "platform/backends/sdl/sdl_text.h"
 #include "platform/log.h"
 #include "platform/render/blend.h"
+#include "platform/render/command_painter.h"
 #include "platform/render/fill.h"
 #include "platform/render/pixel_runs.h"
 
 namespace eng {
 namespace {
-
-uint8_t Byte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-}
 
 SDL_Rect ToSdl(const PixelRect& r) {
     return {r.x, r.y, r.w, r.h};
@@ -39,20 +36,19 @@ std::vector<std::string> DefaultFontFolders() {
 // Whether `c` paints every pixel of the canvas opaquely: a plain panel (square corners, no
 // alpha) over all of it, clipped by nothing smaller.
 bool CoversCanvas(const DrawCommand& c, const CanvasFit& fit, const SDL_Rect& canvas) {
-    if (c.kind != DrawKind::Panel || Byte(c.color.a) != 255) return false;
+    if (c.kind != DrawKind::Panel || ColorByte(c.color.a) != 255) return false;
     if (std::lround(c.cornerRadius * fit.scale * c.scale) > 0) return false;
     auto contains = [&](const SDL_Rect& r) {
         return r.x <= canvas.x && r.y <= canvas.y && r.x + r.w >= canvas.x + canvas.w &&
                r.y + r.h >= canvas.y + canvas.h;
     };
-    if ((c.clip.min.x > -1e29f || c.clip.max.x < 1e29f) && !contains(ToSdl(fit.ToPixels(c.clip))))
-        return false;
+    if (HasClip(c) && !contains(ToSdl(fit.ToPixels(c.clip)))) return false;
     return contains(ToSdl(fit.ToPixels(c.rect)));
 }
 
 }  // namespace
 
-struct SdlRenderer::Impl {
+struct SdlRenderer::Impl final : CommandPainter {
     Impl(SDL_Renderer* r, SdlRendererOptions o)
         : renderer(r),
           referenceBlend(o.referenceBlend),
@@ -72,13 +68,13 @@ struct SdlRenderer::Impl {
     PixelRect Clip() const { return {currentClip.x, currentClip.y, currentClip.w, currentClip.h}; }
     BlendPath Path() const { return referenceBlend ? BlendPath::Scalar : WidestBlendPath(); }
     void FillDirect(const SDL_Rect& r, uint32_t argb);
-    void DrawPicture(const DrawCommand& c, const CanvasFit& fit);
-    void DrawText(const DrawCommand& c, const CanvasFit& fit);
-    void DrawPanel(const DrawCommand& c, const CanvasFit& fit);
+    void Clip(const PixelRect& clip) override;
+    void Picture(const DrawCommand& c, const CanvasFit& fit) override;
+    void Text(const DrawCommand& c, const PixelRect& box, float pixelsPerUnit) override;
+    void Panel(const DrawCommand& c, const PixelRect& r, int radius, int outline) override;
     void RoundedRect(const SDL_Rect& r, int radius, int thickness, const Color& color);
     void RoundedRectDirect(const SDL_Rect& r, int radius, int thickness, uint32_t argb);
     void Blit(SDL_Surface& pixels, const PixelRuns& runs, const SDL_Rect& dst, const Color& tint);
-    void SetClip(const SDL_Rect& clip);
 
     SDL_Renderer* renderer;
     bool referenceBlend;
@@ -91,23 +87,17 @@ struct SdlRenderer::Impl {
     SDL_Surface* direct = nullptr;
 };
 
-void SdlRenderer::Impl::DrawPicture(const DrawCommand& c, const CanvasFit& fit) {
+void SdlRenderer::Impl::Picture(const DrawCommand& c, const CanvasFit& fit) {
     const SdlPictureCache::Picture& own = pictures.Own(c.picturePath, c.pictureFile);
     if (own.width <= 0) return;
-    Rect r = c.rect;
-    if (c.preserveAspect && own.width > 0 && own.height > 0 && r.Width() > 0 && r.Height() > 0) {
-        float s = std::min(r.Width() / own.width, r.Height() / own.height);
-        Vec2 half{own.width * s * 0.5f, own.height * s * 0.5f};
-        Vec2 mid = r.Center();
-        r = {mid - half, mid + half};
-    }
+    Rect r = PictureRect(c, float(own.width), float(own.height));
     SDL_Rect dst = ToSdl(fit.ToPixels(r));
     if (dst.w <= 0 || dst.h <= 0) return;
     // The reference tints every pixel as it blends it; the fast path has the tint's colour
     // worked into the copy and fades by alpha alone.
     uint32_t rgb = referenceBlend ? 0xFFFFFFu
-                                  : uint32_t(Byte(c.color.r)) << 16 |
-                                        uint32_t(Byte(c.color.g)) << 8 | Byte(c.color.b);
+                                  : uint32_t(ColorByte(c.color.r)) << 16 |
+                                        uint32_t(ColorByte(c.color.g)) << 8 | ColorByte(c.color.b);
     const SdlPictureCache::Picture* p =
         &pictures.ForSize(c.picturePath, c.pictureFile, dst.w, dst.h, rgb);
     int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
@@ -128,8 +118,9 @@ void SdlRenderer::Impl::DrawPicture(const DrawCommand& c, const CanvasFit& fit) 
         src.w = std::max(1, static_cast<int>(std::lround(p->width * c.fillAmount)));
         dst.w = std::max(1, static_cast<int>(std::lround(dst.w * c.fillAmount)));
     }
-    SDL_SetTextureColorMod(texture, Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
-    SDL_SetTextureAlphaMod(texture, Byte(c.color.a));
+    SDL_SetTextureColorMod(texture, ColorByte(c.color.r), ColorByte(c.color.g),
+                           ColorByte(c.color.b));
+    SDL_SetTextureAlphaMod(texture, ColorByte(c.color.a));
     if (flip)
         SDL_RenderCopyEx(renderer, texture, &src, &dst, 0.0, nullptr, SDL_RendererFlip(flip));
     else
@@ -143,8 +134,8 @@ void SdlRenderer::Impl::Blit(SDL_Surface& pixels, const PixelRuns& runs, const S
     SDL_Rect area = Intersect(dst, currentClip);
     if (!direct || area.w <= 0 || area.h <= 0) return;
     SDL_RenderFlush(renderer);
-    uint32_t t = uint32_t(Byte(tint.a)) << 24 | uint32_t(Byte(tint.r)) << 16 |
-                 uint32_t(Byte(tint.g)) << 8 | Byte(tint.b);
+    uint32_t t = uint32_t(ColorByte(tint.a)) << 24 | uint32_t(ColorByte(tint.r)) << 16 |
+                 uint32_t(ColorByte(tint.g)) << 8 | ColorByte(tint.b);
     PixelSource in{static_cast<const uint32_t*>(pixels.pixels), pixels.w, pixels.h,
                    pixels.pitch / 4, referenceBlend ? nullptr : &runs};
     BlendPicture(Target(), in, dst.x, dst.y, {area.x, area.y, area.w, area.h}, t, Path());
@@ -163,45 +154,17 @@ void SdlRenderer::Impl::FillDirect(const SDL_Rect& r, uint32_t argb) {
     FillRect(Target(), {r.x, r.y, r.w, r.h}, Clip(), argb);
 }
 
-void SdlRenderer::Impl::DrawText(const DrawCommand& c, const CanvasFit& fit) {
-    PixelRect box = fit.ToPixels(c.rect);
-    if (box.w <= 0 || box.h <= 0) return;
-    const SdlTextCache::Block& b = texts.Get(c, box, fit.scale * c.scale);
+void SdlRenderer::Impl::Text(const DrawCommand& c, const PixelRect& box, float pixelsPerUnit) {
+    const SdlTextCache::Block& b = texts.Get(c, box, pixelsPerUnit);
     if (!b.texture && !b.pixels) return;
-    int x = box.x, y = box.y;
-    switch (c.alignment) {
-        case TextAlign::TopLeft:
-        case TextAlign::Left:
-        case TextAlign::BottomLeft:
-            break;
-        case TextAlign::TopRight:
-        case TextAlign::Right:
-        case TextAlign::BottomRight:
-            x += box.w - b.width;
-            break;
-        default:
-            x += (box.w - b.width) / 2;
-    }
-    switch (c.alignment) {
-        case TextAlign::TopLeft:
-        case TextAlign::Top:
-        case TextAlign::TopRight:
-            break;
-        case TextAlign::BottomLeft:
-        case TextAlign::Bottom:
-        case TextAlign::BottomRight:
-            y += box.h - b.height;
-            break;
-        default:
-            y += (box.h - b.height) / 2;
-    }
-    SDL_Rect dst{x, y, b.width, b.height};
+    PixelPoint at = PlaceBlock(c.alignment, box, b.width, b.height);
+    SDL_Rect dst{at.x, at.y, b.width, b.height};
     if (b.pixels) {
         // The ink is in the pixels already; the tint only fades them.
         Blit(*b.pixels, b.runs, dst, {1, 1, 1, c.color.a});
         return;
     }
-    SDL_SetTextureAlphaMod(b.texture, Byte(c.color.a));
+    SDL_SetTextureAlphaMod(b.texture, ColorByte(c.color.a));
     SDL_RenderCopy(renderer, b.texture, nullptr, &dst);
 }
 
@@ -222,7 +185,8 @@ SDL_Texture* SdlRenderer::Impl::Corner(int radius, int thickness) {
                 float d = std::sqrt(dx * dx + dy * dy);
                 float cover = std::clamp(outer - d + 0.5f, 0.0f, 1.0f);
                 if (inner >= 0) cover *= std::clamp(d - inner + 0.5f, 0.0f, 1.0f);
-                px[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, 255, 255, 255, Byte(cover));
+                px[y * (s->pitch / 4) + x] =
+                    SDL_MapRGBA(s->format, 255, 255, 255, ColorByte(cover));
             }
         }
         t = SDL_CreateTextureFromSurface(renderer, s);
@@ -236,7 +200,8 @@ SDL_Texture* SdlRenderer::Impl::Corner(int radius, int thickness) {
 // A rounded rectangle (thickness 0) or its outline, drawn as four corners and straight parts.
 void SdlRenderer::Impl::RoundedRect(const SDL_Rect& r, int radius, int thickness,
                                     const Color& color) {
-    uint8_t cr = Byte(color.r), cg = Byte(color.g), cb = Byte(color.b), ca = Byte(color.a);
+    uint8_t cr = ColorByte(color.r), cg = ColorByte(color.g), cb = ColorByte(color.b),
+            ca = ColorByte(color.a);
     if (direct)
         return RoundedRectDirect(r, radius, thickness,
                                  uint32_t(ca) << 24 | uint32_t(cr) << 16 | uint32_t(cg) << 8 | cb);
@@ -308,24 +273,19 @@ void SdlRenderer::Impl::RoundedRectDirect(const SDL_Rect& r, int radius, int thi
     fill(r.x + r.w - t, r.y + radius, t, r.h - 2 * radius);
 }
 
-void SdlRenderer::Impl::DrawPanel(const DrawCommand& c, const CanvasFit& fit) {
-    SDL_Rect r = ToSdl(fit.ToPixels(c.rect));
-    if (r.w <= 0 || r.h <= 0) return;
-    float k = fit.scale * c.scale;
-    int radius = static_cast<int>(std::lround(c.cornerRadius * k));
+void SdlRenderer::Impl::Panel(const DrawCommand& c, const PixelRect& pixels, int radius,
+                              int outline) {
+    SDL_Rect r = ToSdl(pixels);
     if (c.color.a > 0) RoundedRect(r, radius, 0, c.color);
-    if (c.outlineWidth > 0) {
-        int t = std::max(1, static_cast<int>(std::lround(c.outlineWidth * k)));
-        RoundedRect(r, radius, t, c.outlineColor);
-    }
+    if (outline > 0) RoundedRect(r, radius, outline, c.outlineColor);
 }
 
-void SdlRenderer::Impl::SetClip(const SDL_Rect& clip) {
+void SdlRenderer::Impl::Clip(const PixelRect& clip) {
     if (clip.x == currentClip.x && clip.y == currentClip.y && clip.w == currentClip.w &&
         clip.h == currentClip.h)
         return;
-    currentClip = clip;
-    SDL_RenderSetClipRect(renderer, &clip);
+    currentClip = ToSdl(clip);
+    SDL_RenderSetClipRect(renderer, &currentClip);
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target, bool owned, SdlRendererOptions options)
@@ -360,13 +320,14 @@ void SdlRenderer::Draw(const std::vector<DrawCommand>& commands) {
     CanvasFit fit = CanvasFit::For(w, h);
     SDL_RenderSetClipRect(target_, nullptr);
     impl_->currentClip = {0, 0, -1, -1};
-    SDL_SetRenderDrawColor(target_, Byte(kLetterboxColor.r), Byte(kLetterboxColor.g),
-                           Byte(kLetterboxColor.b), 255);
+    SDL_SetRenderDrawColor(target_, ColorByte(kLetterboxColor.r), ColorByte(kLetterboxColor.g),
+                           ColorByte(kLetterboxColor.b), 255);
     // Nothing is drawn over the letterbox: what lies outside the canvas (the rest of a wide
     // scenery) stays hidden as on a phone's screen.
     SDL_Rect canvas = ToSdl(fit.Canvas());
-    const uint32_t letterbox = 0xFF000000u | uint32_t(Byte(kLetterboxColor.r)) << 16 |
-                               uint32_t(Byte(kLetterboxColor.g)) << 8 | Byte(kLetterboxColor.b);
+    const uint32_t letterbox = 0xFF000000u | uint32_t(ColorByte(kLetterboxColor.r)) << 16 |
+                               uint32_t(ColorByte(kLetterboxColor.g)) << 8 |
+                               ColorByte(kLetterboxColor.b);
     bool covered = !commands.empty() && CoversCanvas(commands.front(), fit, canvas);
     if (impl_->direct) {
         // The clip is the whole target until the first command sets its own.
@@ -395,24 +356,7 @@ void SdlRenderer::Draw(const std::vector<DrawCommand>& commands) {
     } else {
         SDL_RenderClear(target_);
     }
-    for (const DrawCommand& c : commands) {
-        SDL_Rect clip = canvas;
-        if (c.clip.min.x > -1e29f || c.clip.max.x < 1e29f)
-            clip = Intersect(canvas, ToSdl(fit.ToPixels(c.clip)));
-        if (clip.w <= 0 || clip.h <= 0) continue;
-        impl_->SetClip(clip);
-        switch (c.kind) {
-            case DrawKind::Picture:
-                impl_->DrawPicture(c, fit);
-                break;
-            case DrawKind::Text:
-                impl_->DrawText(c, fit);
-                break;
-            case DrawKind::Panel:
-                impl_->DrawPanel(c, fit);
-                break;
-        }
-    }
+    PaintCommands(commands, fit, *impl_);
     impl_->pictures.EndFrame();
     impl_->texts.EndFrame();
 }

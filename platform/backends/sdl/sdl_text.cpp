@@ -5,25 +5,19 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/render/command_painter.h"
 
 namespace eng {
 namespace {
 
-// Widths are remembered for one layout: shrinking to fit and cutting measure the same lines
-// again, and each measure shapes the whole line anew.
-class FontMeasure : public TextMeasure {
+class FontMeasure : public RememberingMeasure {
   public:
     FontMeasure(SdlFonts& fonts, const std::string& file) : fonts_(fonts), file_(file) {}
-    int Width(std::string_view utf8, int px) override {
-        if (utf8.empty()) return 0;
+    int MeasureWidth(std::string_view utf8, int px) override {
         scratch_.assign(utf8);
-        scratch_ += '\0';
-        scratch_ += std::to_string(px);
-        if (auto it = widths_.find(scratch_); it != widths_.end()) return it->second;
         TTF_Font* f = fonts_.Open(file_, px);
         int w = 0, h = 0;
-        if (f) TTF_SizeUTF8(f, scratch_.c_str(), &w, &h);  // stops at the '\0'
-        widths_.emplace(scratch_, w);
+        if (f) TTF_SizeUTF8(f, scratch_.c_str(), &w, &h);
         return w;
     }
     int LineSkip(int px) override {
@@ -39,31 +33,10 @@ class FontMeasure : public TextMeasure {
     SdlFonts& fonts_;
     const std::string& file_;
     std::string scratch_;
-    std::unordered_map<std::string, int> widths_;
 };
-
-// Horizontal place of a line (or the block) of `width` in `span`: 0 left, 1 centre, 2 right.
-int HorizontalOf(TextAlign a) {
-    switch (a) {
-        case TextAlign::TopLeft:
-        case TextAlign::Left:
-        case TextAlign::BottomLeft:
-            return 0;
-        case TextAlign::TopRight:
-        case TextAlign::Right:
-        case TextAlign::BottomRight:
-            return 2;
-        default:
-            return 1;
-    }
-}
 
 int Place(int h, int span, int width) {
     return h == 0 ? 0 : h == 2 ? span - width : (span - width) / 2;
-}
-
-uint8_t Byte(float v) {
-    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
 
 }  // namespace
@@ -115,83 +88,37 @@ TTF_Font* SdlFonts::Open(const std::string& file, int pixelSize) {
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::vector<std::string> fontFolders,
                            int keepFrames, size_t keepBytes)
-    : renderer_(renderer),
-      fonts_(std::move(fontFolders)),
-      keepFrames_(keepFrames),
-      keepBytes_(keepBytes) {}
+    : renderer_(renderer), fonts_(std::move(fontFolders)), cache_(keepFrames, keepBytes) {}
 
 SdlTextCache::~SdlTextCache() {
-    while (!used_.empty()) Drop(std::prev(used_.end()));
+    cache_.Clear(Free);
 }
 
 void SdlTextCache::SetSoftwareCopies(bool on) {
     if (on == softwareCopies_) return;
     softwareCopies_ = on;
-    while (!used_.empty()) Drop(std::prev(used_.end()));
+    cache_.Clear(Free);
 }
 
-void SdlTextCache::Drop(std::list<Entry>::iterator it) {
-    Block& b = it->block;
+void SdlTextCache::Free(Block& b) {
     if (b.texture) SDL_DestroyTexture(b.texture);
     if (b.pixels) SDL_FreeSurface(b.pixels);
-    bytes_ -= it->bytes;
-    index_.erase(it->key);
-    used_.erase(it);
-}
-
-size_t SdlTextCache::KeyHash::operator()(const Key& k) const {
-    size_t h = std::hash<std::string_view>{}(k.text);
-    auto mix = [&h](uint64_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
-    mix(std::hash<std::string_view>{}(k.font));
-    mix(uint64_t(k.bold) | uint64_t(k.wrap) << 1 | uint64_t(k.shrinkToFit) << 2 |
-        uint64_t(k.horizontal) << 3 | uint64_t(uint32_t(k.fontSize)) << 8 |
-        uint64_t(uint32_t(k.minFontSize)) << 32);
-    mix(uint64_t(k.pixelsPerMille) ^ uint64_t(k.rgb) << 32);
-    mix(uint64_t(uint32_t(k.width)) | uint64_t(uint32_t(k.height)) << 32);
-    return h;
+    b = Block{};
 }
 
 const SdlTextCache::Block& SdlTextCache::Get(const DrawCommand& c, const PixelRect& box,
                                              float pixelsPerUnit) {
-    Key key;
-    key.text = c.text;
-    key.font = c.font;
-    key.bold = c.bold;
-    key.wrap = c.wrap;
-    key.shrinkToFit = c.shrinkToFit;
-    key.horizontal = static_cast<uint8_t>(HorizontalOf(c.alignment));
-    key.fontSize = c.fontSize;
-    key.minFontSize = c.minFontSize;
-    key.pixelsPerMille = std::lround(pixelsPerUnit * 1000);
-    key.rgb = uint32_t(Byte(c.color.r)) << 16 | uint32_t(Byte(c.color.g)) << 8 | Byte(c.color.b);
-    key.width = box.w;
-    key.height = box.h;
-    auto found = index_.find(key);
-    if (found != index_.end()) {
-        used_.splice(used_.begin(), used_, found->second);
-        Entry& e = used_.front();
+    auto found = cache_.Find(TextKey::Of(c, box, pixelsPerUnit));
+    Block& b = found.block;
+    if (found.fresh) {
+        b = Make(c, box, pixelsPerUnit);
+        cache_.AddBytes(found.slot, size_t(b.width) * b.height * 4);
+    } else if (b.pixels && b.runs.height() == 0 && found.drawnEarlier) {
         // Runs pay off for a text that stays; one that changes in every frame is blended whole.
-        if (e.block.pixels && e.block.runs.height() == 0 && e.block.lastFrame < frame_) {
-            e.block.runs = PixelRuns::Of(static_cast<const uint32_t*>(e.block.pixels->pixels),
-                                         e.block.width, e.block.height, e.block.pixels->pitch / 4);
-            e.bytes += e.block.runs.Bytes();
-            bytes_ += e.block.runs.Bytes();
-        }
-    } else {
-        used_.emplace_front();
-        Entry& e = used_.front();
-        e.text.assign(c.text);
-        e.font.assign(c.font);
-        e.key = key;
-        e.key.text = e.text;
-        e.key.font = e.font;
-        e.block = Make(c, box, pixelsPerUnit);
-        e.bytes = size_t(e.block.width) * e.block.height * 4;
-        bytes_ += e.bytes;
-        index_.emplace(e.key, used_.begin());
+        b.runs = PixelRuns::Of(static_cast<const uint32_t*>(b.pixels->pixels), b.width, b.height,
+                               b.pixels->pitch / 4);
+        cache_.AddBytes(found.slot, b.runs.Bytes());
     }
-    Block& b = used_.front().block;
-    b.lastFrame = frame_;
     return b;
 }
 
@@ -201,19 +128,11 @@ SdlTextCache::Block SdlTextCache::Make(const DrawCommand& c, const PixelRect& bo
     const std::string& file = fonts_.FileFor(c.font, c.bold);
     if (file.empty()) return block;
     FontMeasure measure(fonts_, file);
-    TextBox tb;
-    tb.width = static_cast<float>(box.w);
-    tb.height = static_cast<float>(box.h);
-    tb.fontSize = c.fontSize;
-    tb.minFontSize = c.minFontSize;
-    tb.pixelsPerUnit = pixelsPerUnit;
-    tb.wrap = c.wrap;
-    tb.shrinkToFit = c.shrinkToFit;
-    TextLines laid = LayoutText(c.text, tb, measure);
+    TextLines laid = LayoutText(c.text, TextBoxOf(c, box, pixelsPerUnit), measure);
     TTF_Font* font = fonts_.Open(file, laid.pixelSize);
     if (!font) return block;
 
-    SDL_Color ink{Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), 255};
+    SDL_Color ink{ColorByte(c.color.r), ColorByte(c.color.g), ColorByte(c.color.b), 255};
     std::vector<SDL_Surface*> rendered;
     int width = 0;
     for (const std::string& line : laid.lines) {
@@ -266,17 +185,7 @@ SdlTextCache::Block SdlTextCache::Make(const DrawCommand& c, const PixelRect& bo
 }
 
 void SdlTextCache::EndFrame() {
-    ++frame_;
-    // A text that changes in every frame (a counter running up) would otherwise keep a block
-    // for each of its values until keepFrames had gone by.
-    while (!used_.empty()) {
-        auto oldest = std::prev(used_.end());
-        int64_t idle = frame_ - oldest->block.lastFrame;
-        if (idle > keepFrames_ || (idle > 1 && bytes_ > keepBytes_))
-            Drop(oldest);
-        else
-            break;
-    }
+    cache_.EndFrame(Free);
 }
 
 }  // namespace eng

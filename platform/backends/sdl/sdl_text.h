@@ -1,21 +1,19 @@
 #pragma once
-// Texts for the SDL renderer: fonts by name and pixel size, and one texture per laid-out text,
-// cached by (text, font, size, colour, box) and dropped when not drawn for a while, or sooner,
-// oldest first, when what was not drawn in the last frame takes too much memory.
+// Texts for the SDL renderer: fonts by name and pixel size, and one texture (or, for a software
+// target, one surface of pixels) per laid-out text, kept by the text cache (text_cache.h).
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
-#include <list>
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/render/canvas_fit.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/pixel_runs.h"
+#include "platform/render/text_cache.h"
 #include "platform/render/text_layout.h"
 
 namespace eng {
@@ -53,7 +51,6 @@ class SdlTextCache {
         PixelRuns runs;  // of `pixels`, once it has been drawn in two frames
         int width = 0;
         int height = 0;
-        int64_t lastFrame = 0;
     };
     // Blocks as pixels instead of textures; switching drops the blocks made for the other kind.
     void SetSoftwareCopies(bool on);
@@ -62,52 +59,17 @@ class SdlTextCache {
     // Drops what was not drawn lately; once per frame.
     void EndFrame();
 
-    size_t Count() const { return used_.size(); }
-    size_t Bytes() const { return bytes_; }
-
-    // Everything that changes the pixels of a text's block (the tint's alpha does not). The
-    // strings are views: of the drawn component while looking up, of the entry's own copies in
-    // the index, so that finding a text allocates nothing.
-    struct Key {
-        std::string_view text;
-        std::string_view font;
-        bool bold = false;
-        bool wrap = true;
-        bool shrinkToFit = false;
-        uint8_t horizontal = 1;
-        int fontSize = 0;
-        int minFontSize = 0;
-        long pixelsPerMille = 0;
-        uint32_t rgb = 0;
-        int width = 0;
-        int height = 0;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        size_t operator()(const Key& k) const;
-    };
+    size_t Count() const { return cache_.Count(); }
+    size_t Bytes() const { return cache_.Bytes(); }
 
   private:
     Block Make(const DrawCommand& c, const PixelRect& box, float pixelsPerUnit);
-    struct Entry {
-        std::string text;
-        std::string font;
-        Key key;  // its views point at the two strings above
-        Block block;
-        size_t bytes = 0;
-    };
-    void Drop(std::list<Entry>::iterator it);
+    static void Free(Block& b);
 
     SDL_Renderer* renderer_;
     SdlFonts fonts_;
-    int keepFrames_;
-    size_t keepBytes_;
     bool softwareCopies_ = false;
-    int64_t frame_ = 0;
-    // Most lately drawn first; the index's keys are views of the entries' own keys.
-    std::list<Entry> used_;
-    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index_;
-    size_t bytes_ = 0;
+    TextCache<Block> cache_;
 };
 
 }  // namespace eng

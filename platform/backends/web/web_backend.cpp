@@ -133,7 +133,7 @@ void WebBackend::NewFrame() {
     double now = emscripten_get_now();
     double dt = (now - lastMs_) / 1000.0;
     lastMs_ = now;
-    if (paused_) return;
+    if (events_.paused()) return;
     renderer_->FitCanvas();
     SyncTextInput();
     // A long stall (a tab in the background that still ran a frame) counts as one slow frame.
@@ -157,56 +157,17 @@ Vec2 WebBackend::ToReference(double cssX, double cssY) const {
         Vec2{static_cast<float>(cssX * k), static_cast<float>(cssY * k)});
 }
 
-int WebBackend::FingerIndex(long identifier, bool assign) {
-    auto it = fingers_.find(identifier);
-    if (it != fingers_.end()) return it->second;
-    if (!assign) return -1;
-    int id = 0;
-    while (std::any_of(fingers_.begin(), fingers_.end(),
-                       [&](const auto& f) { return f.second == id; }))
-        ++id;
-    fingers_[identifier] = id;
-    return id;
-}
-
 void WebBackend::ProcessTouch(Pointer phase, long identifier, double x, double y) {
-    if (paused_) return;
-    Vec2 at = ToReference(x, y);
-    switch (phase) {
-        case Pointer::Begin:
-            Input::InjectTouchBegin(FingerIndex(identifier, true), at);
-            break;
-        case Pointer::Move:
-            if (int id = FingerIndex(identifier, false); id >= 0) Input::InjectTouchMove(id, at);
-            break;
-        case Pointer::End:
-            if (int id = FingerIndex(identifier, false); id >= 0) {
-                Input::InjectTouchEnd(id, at);
-                fingers_.erase(identifier);
-            }
-            break;
-    }
+    if (!events_.paused()) events_.Touch(phase, identifier, ToReference(x, y));
 }
 
 void WebBackend::ProcessMouse(Pointer phase, double x, double y) {
-    if (paused_) return;
-    Vec2 at = ToReference(x, y);
-    switch (phase) {
-        case Pointer::Begin:
-            Input::InjectMouseDown(at);
-            break;
-        case Pointer::Move:
-            Input::InjectMouseMove(at);
-            break;
-        case Pointer::End:
-            Input::InjectMouseUp(at);
-            break;
-    }
+    if (!events_.paused()) events_.Mouse(phase, ToReference(x, y));
 }
 
 void WebBackend::ProcessKey(bool down, const std::string& name) {
     Key key;
-    if (paused_ || !KeyOf(name, key)) return;
+    if (events_.paused() || !KeyOf(name, key)) return;
     if (down)
         Input::InjectKeyDown(key);
     else
@@ -214,23 +175,14 @@ void WebBackend::ProcessKey(bool down, const std::string& name) {
 }
 
 void WebBackend::ProcessVisibility(bool hidden) {
-    if (hidden == paused_) return;
-    paused_ = hidden;
-    engine_->Pause(hidden);
+    if (!events_.SetPaused(*engine_, hidden)) return;
     music_->SetPaused(hidden);
-    if (hidden) {
-        // Fingers lifted while away never report their end.
-        Input::Reset();
-        fingers_.clear();
-    }
     lastMs_ = emscripten_get_now();
 }
 
 void WebBackend::SyncTextInput() {
-    bool want = Input::FocusedField() != nullptr;
-    if (want == textInput_) return;
-    textInput_ = want;
-    gatolar_web_text_input(want);
+    bool want = false;
+    if (events_.KeyboardChanged(want)) gatolar_web_text_input(want);
 }
 
 void RunWebGame(WebGameOptions options) {

@@ -20,10 +20,10 @@
 // the mouse wheel, gamepads.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "platform/device_events.h"
 #include "platform/engine.h"
 
 namespace eng {
@@ -49,7 +49,7 @@ class WebBackend {
     // One frame: the game's frame (unless paused) and its drawing.
     void NewFrame();
 
-    enum class Pointer { Begin, Move, End };
+    using Pointer = DeviceEvents::Phase;
     // A finger by the browser's identifier; x and y in the page's CSS pixels.
     void ProcessTouch(Pointer phase, long identifier, double x, double y);
     void ProcessMouse(Pointer phase, double x, double y);
@@ -64,17 +64,14 @@ class WebBackend {
     Vec2 ToReference(double cssX, double cssY) const;
 
   private:
-    int FingerIndex(long identifier, bool assign);
     void SyncTextInput();
 
     WebGameOptions options_;
     std::unique_ptr<WebRenderer> renderer_;
     std::shared_ptr<WebMusicPlayer> music_;
     std::unique_ptr<Engine> engine_;
-    std::map<long, int> fingers_;
+    DeviceEvents events_;
     double lastMs_ = 0;
-    bool paused_ = false;
-    bool textInput_ = false;
 };
 
 // Starts the game in the page and hands its frames to the browser; returns at once (the page

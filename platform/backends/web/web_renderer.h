@@ -24,10 +24,6 @@ class WebRenderer : public Renderer {
     Stats GetStats() const override;
 
   private:
-    void DrawPicture(const DrawCommand& c, const CanvasFit& fit);
-    void DrawText(const DrawCommand& c, const CanvasFit& fit);
-    void DrawPanel(const DrawCommand& c, const CanvasFit& fit);
-
     int width_ = 1;
     int height_ = 1;
     // The page's picture id by file.

@@ -42,8 +42,9 @@ std::string timeReady() {
     Svg svg(220, 72, 220, 72);
     svg.rect(4, 4, 212, 64, 32, inked("#78C87F"));
     svg.rect(16, 12, 188, 14, 7, filled(pal::kWhite, 0.3));
-    svg.circle(184, 36, 20, inked(pal::kWhite, 4));
-    svg.path(Path().M(174, 36).L(182, 44).L(195, 28), stroked("#4E9A56", 6));
+    // The tick keeps clear of the pill's outline on every side.
+    svg.circle(180, 36, 16, inked(pal::kWhite, 4));
+    svg.path(Path().M(172, 36).L(178.4, 42.4).L(188.8, 29.6), stroked("#4E9A56", 5));
     return svg.str();
 }
 

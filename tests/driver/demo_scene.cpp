@@ -1,4 +1,4 @@
-#include "scenes/demo.h"
+#include "demo_scene.h"
 
 #include "platform/log.h"
 #include "platform/tween.h"

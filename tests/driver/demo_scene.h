@@ -1,7 +1,7 @@
 #pragma once
-// The engine's demo: a bell that counts its rings, a panel that a button opens and closes with a
-// tween, and a clock kept by a timed sequence. It shows the engine working before the game's own
-// scenes exist, and the driver's tests play it.
+// The driver tests' demo scene, on the engine and the UI kit alone: a bell that counts its rings, a
+// panel that a button opens and closes with a tween, and a clock kept by a timed sequence. It is
+// not part of the game; the tests register it beside the game's scenes.
 #include <string>
 
 #include "platform/object.h"
