@@ -21,6 +21,7 @@
 #include "core/nrbf_records.h"
 #include "core/nrbf_utf8.h"
 #include "core/save_codec.h"
+#include "core/save_fast_kinds.h"
 #include "core/save_layout.h"
 #include "core/save_runtime_types.h"
 
@@ -32,172 +33,7 @@ namespace sl = save_layout;
 
 namespace {
 
-// What an object of the stream is, or is to be while it is still to come.
-enum class Kind : uint8_t {
-    Unseen,
-    Save,
-    Cat,
-    Quest,
-    Roupa,
-    ListInt,
-    ListCat,
-    ListRoupa,
-    ItemsInt,  // a list's _items
-    ItemsCat,
-    ItemsRoupa,
-    DictCards,
-    DictCats,
-    DictQuests,
-    PairsCards,  // a dictionary's KeyValuePairs
-    PairsCats,
-    PairsQuests,
-    PairCard,  // one key-value pair, written inline in its array
-    PairCat,
-    PairQuest,
-    Comparer,
-    String,
-};
-
-template <class T>
-constexpr Kind RecordKind() {
-    if constexpr (std::is_same_v<T, PlayerSaveData>) return Kind::Save;
-    if constexpr (std::is_same_v<T, PlayerCat>) return Kind::Cat;
-    if constexpr (std::is_same_v<T, BuscasVar>) return Kind::Quest;
-    if constexpr (std::is_same_v<T, PlayerRoupaClass>) return Kind::Roupa;
-}
-template <class E>
-constexpr Kind ListKind() {
-    if constexpr (std::is_same_v<E, int>) return Kind::ListInt;
-    if constexpr (std::is_same_v<E, PlayerCatPtr>) return Kind::ListCat;
-    if constexpr (std::is_same_v<E, PlayerRoupaClass>) return Kind::ListRoupa;
-}
-template <class E>
-constexpr Kind ItemsKind() {
-    return static_cast<Kind>(static_cast<int>(ListKind<E>()) + 3);
-}
-template <class V>
-constexpr Kind DictKind() {
-    if constexpr (std::is_same_v<V, int>) return Kind::DictCards;
-    if constexpr (std::is_same_v<V, PlayerCatPtr>) return Kind::DictCats;
-    if constexpr (std::is_same_v<V, BuscasVar>) return Kind::DictQuests;
-}
-template <class V>
-constexpr Kind PairsKind() {
-    return static_cast<Kind>(static_cast<int>(DictKind<V>()) + 3);
-}
-template <class V>
-constexpr Kind PairKind() {
-    return static_cast<Kind>(static_cast<int>(DictKind<V>()) + 6);
-}
-
-// How a member must be declared in its class record.
-struct MemberSpec {
-    std::string_view name;
-    BinaryType type;
-    PrimitiveType primitive = PrimitiveType::None;
-};
-
-template <class T>
-std::span<const MemberSpec> RecordSpecs() {
-    static const std::vector<MemberSpec> specs = [] {
-        std::vector<MemberSpec> out;
-        T blank = sl::Blank<T>();
-        sl::Members(blank, [&](std::string_view name, auto& field) {
-            using F = std::decay_t<decltype(field)>;
-            out.push_back({name, sl::MemberType<F>(), sl::MemberPrimitive<F>()});
-        });
-        return out;
-    }();
-    return specs;
-}
-
-constexpr MemberSpec kInt32Member(std::string_view name) {
-    return {name, BinaryType::Primitive, PrimitiveType::Int32};
-}
-constexpr MemberSpec kIntListSpecs[] = {
-    {sl::kListMembers[0], BinaryType::PrimitiveArray, PrimitiveType::Int32},
-    kInt32Member(sl::kListMembers[1]),
-    kInt32Member(sl::kListMembers[2])};
-constexpr MemberSpec kRecordListSpecs[] = {{sl::kListMembers[0], BinaryType::Class},
-                                           kInt32Member(sl::kListMembers[1]),
-                                           kInt32Member(sl::kListMembers[2])};
-constexpr MemberSpec kDictionarySpecs[] = {kInt32Member(sl::kDictionaryMembers[0]),
-                                           {sl::kDictionaryMembers[1], BinaryType::SystemClass},
-                                           kInt32Member(sl::kDictionaryMembers[2]),
-                                           {sl::kDictionaryMembers[3], BinaryType::SystemClass}};
-constexpr MemberSpec kIntPairSpecs[] = {kInt32Member(sl::kPairMembers[0]),
-                                        kInt32Member(sl::kPairMembers[1])};
-constexpr MemberSpec kRecordPairSpecs[] = {kInt32Member(sl::kPairMembers[0]),
-                                           {sl::kPairMembers[1], BinaryType::Class}};
-
-std::span<const MemberSpec> SpecsOf(Kind kind) {
-    switch (kind) {
-        case Kind::Save:
-            return RecordSpecs<PlayerSaveData>();
-        case Kind::Cat:
-            return RecordSpecs<PlayerCat>();
-        case Kind::Quest:
-            return RecordSpecs<BuscasVar>();
-        case Kind::Roupa:
-            return RecordSpecs<PlayerRoupaClass>();
-        case Kind::ListInt:
-            return kIntListSpecs;
-        case Kind::ListCat:
-        case Kind::ListRoupa:
-            return kRecordListSpecs;
-        case Kind::DictCards:
-        case Kind::DictCats:
-        case Kind::DictQuests:
-            return kDictionarySpecs;
-        case Kind::PairCard:
-            return kIntPairSpecs;
-        case Kind::PairCat:
-        case Kind::PairQuest:
-            return kRecordPairSpecs;
-        default:
-            return {};  // the comparer has no members
-    }
-}
-
-bool IsGameKind(Kind kind) {
-    return kind == Kind::Save || kind == Kind::Cat || kind == Kind::Quest || kind == Kind::Roupa;
-}
-
-std::string_view GameClassOf(Kind kind) {
-    switch (kind) {
-        case Kind::Save:
-            return sl::kSaveClass;
-        case Kind::Cat:
-            return sl::kCatClass;
-        case Kind::Quest:
-            return sl::kQuestClass;
-        default:
-            return sl::kRoupaClass;
-    }
-}
-
-Sys SysOf(Kind kind) {
-    switch (kind) {
-        case Kind::ListInt:
-            return Sys::ListInt;
-        case Kind::ListCat:
-            return Sys::ListCat;
-        case Kind::ListRoupa:
-            return Sys::ListRoupa;
-        case Kind::DictCards:
-            return Sys::DictCards;
-        case Kind::DictCats:
-            return Sys::DictCats;
-        case Kind::DictQuests:
-            return Sys::DictQuests;
-        case Kind::PairCard:
-            return Sys::PairCards;
-        case Kind::PairCat:
-            return Sys::PairCats;
-        default:
-            return Sys::PairQuests;
-    }
-}
+using namespace save_fast;
 
 // A quest's place among the pairs of the quest dictionary, read before the quest itself.
 struct QuestAt {
@@ -456,13 +292,6 @@ class FastReader {
         if (game && (!I32(lib) || lib != libraryId_)) return false;
         members = static_cast<uint8_t>(count);
         return true;
-    }
-
-    static bool IsPairKind(Kind kind) {
-        return kind == Kind::PairCard || kind == Kind::PairCat || kind == Kind::PairQuest;
-    }
-    static size_t PairIndex(Kind kind) {
-        return static_cast<size_t>(kind) - static_cast<size_t>(Kind::PairCard);
     }
 
     bool IsClass(std::string_view name, Kind kind) const {
