@@ -441,7 +441,7 @@ class FastReader {
         return true;
     }
 
-    // A one-dimensional array of records whose elements are of `element`'s kind.
+    // The head of a one-dimensional array of records whose elements are declared as `element`.
     bool ArrayHead(BinaryType element, int32_t& length) {
         int32_t rank, lib;
         std::string_view elementClass;  // the elements' own records say what they are
