@@ -18,7 +18,7 @@ constexpr eng::Vec2 kCentre{0.5f, 0.5f};
 constexpr float kContentTop = -96 - 112;
 constexpr eng::Vec2 kSpot{152, 228};
 constexpr float kSpotColumn = 164;
-constexpr float kSpotRow = 290;
+constexpr float kSpotRow = 304;
 
 struct Theme {
     const char* object;
@@ -59,11 +59,12 @@ eng::Object* BuildSpot(eng::Object* page, int cardId, eng::Vec2 at) {
     ui::AddImage(ui::Place(spot, "Frame", kCentre, {0, 0}, kSpot), "CardsFrames/FrameComum",
                  eng::Color::White(), false)
         ->preserveAspect = false;
-    // The name in the frame's lower box; the number under the spot, as an album prints it.
-    eng::Text* name = ui::AddLabel(spot, "CName", "", kCentre, {0, -80}, {136, 58}, 22, false);
-    name->minFontSize = 22;
-    eng::Text* number = ui::AddLabel(spot, "CNumber", "", kCentre, {0, -136}, {100, 30}, 22, true);
+    // The number in the frame's lower box and the name under the spot, as an album prints them:
+    // at this size the box holds one line of the smallest type, and names take two.
+    eng::Text* number = ui::AddLabel(spot, "CNumber", "", kCentre, {0, -78}, {112, 40}, 22, true);
     number->wrap = false;
+    eng::Text* name = ui::AddLabel(spot, "CName", "", kCentre, {0, -144}, {156, 56}, 22, false);
+    name->minFontSize = 22;
     spot->AddComponent<CardObj>()->cardId = cardId;
     return spot;
 }
@@ -73,7 +74,8 @@ eng::Object* BuildSpot(eng::Object* page, int cardId, eng::Vec2 at) {
 eng::Object* BuildThemePage(eng::Object* viewport, const Theme& theme) {
     const int n = static_cast<int>(theme.cards.size());
     const int rows = (n + 2) / 3;
-    const float height = 110 + rows * kSpotRow;
+    // The title, the rows, and below the last row its names and a margin.
+    const float height = 110 + rows * kSpotRow + 36;
     eng::Object* page =
         ui::Place(viewport, theme.object, {0.5f, 1}, {0, 0}, {600, height}, {0.5f, 1});
     ui::AddPanel(page, theme.color, 28);
@@ -93,7 +95,7 @@ eng::Object* BuildThemePage(eng::Object* viewport, const Theme& theme) {
 
 eng::Object* BuildThemedPages(eng::Object* sheet) {
     eng::Object* pages = ui::Place(sheet, "AlbumPages", {0.5f, 1}, {0, kContentTop},
-                                   {672, card_screens::kSheetSize.y + kContentTop - 24}, {0.5f, 1});
+                                   {672, ui::kScreenSheetSize.y + kContentTop - 24}, {0.5f, 1});
     auto* control = pages->AddComponent<AlbumSceneControl>();
     eng::Object* scroll = ui::Place(pages, "AlbumScroll", kCentre, {0, 0}, {600, 880});
     ui::AddImage(scroll, "", eng::Color::Clear());  // where a drag takes hold
@@ -134,7 +136,7 @@ eng::Object* BuildCardTemplate() {
 
 eng::Object* BuildGrid(eng::Object* sheet) {
     eng::Object* grid = ui::Place(sheet, "AlbumGrid", {0.5f, 1}, {0, kContentTop},
-                                  {672, card_screens::kSheetSize.y + kContentTop - 24}, {0.5f, 1});
+                                  {672, ui::kScreenSheetSize.y + kContentTop - 24}, {0.5f, 1});
     auto* control = grid->AddComponent<AlbumMenuControl>();
     control->cardPrefab = BuildCardTemplate();
     // Three columns a third of the width apart, three rows with a small gap.

@@ -58,11 +58,7 @@ void BuildCardFace(eng::Object* card) {
 
 ui::Sheet BuildCardSheet(eng::Object* canvas, const char* name, const char* titleKey,
                          bool opensWhenActivated, bool backArrow) {
-    ui::SheetSpec plan;
-    plan.name = name;
-    plan.titleKey = titleKey;
-    plan.size = kSheetSize;
-    plan.position = kSheetAt;
+    ui::SheetSpec plan = ui::ScreenSheetPlan(name, titleKey);
     plan.backArrow = backArrow;
     plan.opensWhenActivated = opensWhenActivated;
     return ui::BuildSheet(canvas, plan);

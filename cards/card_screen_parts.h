@@ -11,9 +11,6 @@ namespace card_screens {
 
 // Cards are 2 : 3.
 inline constexpr eng::Vec2 kGridCard{152, 228};
-// Every card screen's sheet, from just under the top bar to the bottom margin.
-inline constexpr eng::Vec2 kSheetSize{672, 1128};
-inline constexpr eng::Vec2 kSheetAt{0, -52};
 
 // Gives `card` (already sized) the children every card screen fills: "CardImage", "CardFrame",
 // "CardName", "CardNumber", and hidden "CardCopiesBG", "CardCopiesNumber", "CardChainNumber".

@@ -164,7 +164,7 @@ void OptionsMenu::OpenCoinMessage(int currency, int value) {
     eng::Object* menu = messageMenu.Get();
     if (!menu) return;
     menu->SetActive(true);
-    if (auto* bg = menu->GetComponent<eng::Image>())
+    if (auto* bg = menu->GetComponent<eng::Graphic>())
         bg->color = eng::Color::FromBytes(172, 253, 164, 255);
     eng::Object* message = menu->FindChild("CoinsMessage");
     if (!message) return;

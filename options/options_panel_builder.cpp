@@ -4,6 +4,7 @@
 
 #include "localization/localize.h"
 #include "options/options_menu.h"
+#include "ui/message_panel.h"
 #include "ui/sheet.h"
 #include "ui/ui_parts.h"
 
@@ -25,7 +26,7 @@ constexpr Box kFlagButton{{1, 0.5f}, {-92, 0}, {136, 96}};
 // Dialogs over the options: centred cards, 600 wide.
 constexpr eng::Vec2 kLanguageCard{600, 420};
 constexpr eng::Vec2 kCodeCard{600, 480};
-constexpr eng::Vec2 kCoinCard{560, 320};
+constexpr eng::Color kCoinCardColor = eng::Color::FromBytes(172, 253, 164);
 
 eng::Color Light() {
     return eng::Color::FromBytes(0xB8, 0xAD, 0xA3);
@@ -128,7 +129,6 @@ void BuildCodePanel(Object* panel, OptionsMenu* options) {
     auto* cancelFrame = cancel->object().GetComponent<eng::Panel>();
     cancelFrame->outlineWidth = 4;
     cancelFrame->outlineColor = ui::kInk;
-    card->FindChild("CancelButton/Label")->GetComponent<eng::Text>()->color = ui::kInk;
     eng::Button* confirm = LabelledButton(card, "ConfirmButton", "BUTTON_CONFIRM", ui::kPrimary,
                                           {0.5f, 0}, {140, 90}, {240, 104});
     confirm->onClick.AddListener("CheckPassword", options, &OptionsMenu::CheckPassword);
@@ -144,18 +144,24 @@ void BuildCodePanel(Object* panel, OptionsMenu* options) {
     options->passwordMenu = dialog;
 }
 
+// The game's reward message on the options screen's own layer: a message pop-up's card, its
+// dimmer over the whole screen taking the closing tap, and the reward's words, picture and
+// amount. Built last, so that it is drawn above every other part of the screen; the card's own
+// picture is the layer's background that OpenCoinMessage tints.
 void BuildCoinMessage(Object* panel, OptionsMenu* options) {
-    Object* menu = ui::Place(panel, "MessageMenu", {0.5f, 0.5f}, {0, 0}, kCoinCard);
-    ui::AddImage(menu, "", eng::Color::FromBytes(172, 253, 164));
+    ui::SheetSpec plan;
+    plan.name = "MessageMenu";
+    plan.place = ui::SheetPlace::Card;
+    plan.size = kRewardCardSize;
+    plan.position = {0, 0};
+    plan.color = kCoinCardColor;
+    plan.closeButton = false;
+    plan.animated = false;
+    Object* menu = ui::BuildSheet(panel, plan).panel;
     Object* message = ui::Fill(menu, "CoinsMessage");
-    ui::AddShield(message);
-    ui::AddPicture(ui::Place(message, "CMCoin", {0.5f, 0.5f}, {-110, 0}, {160, 160}),
-                   "Sprites/UI/Coin");
-    eng::Text* value =
-        ui::AddLabel(message, "CMCoinValue", "", {0.5f, 0.5f}, {90, 0}, {240, 120}, 72, true);
-    value->color = ui::kInk;
+    AddRewardContent(message);
+    Quillane::BindText(message->FindChild("CMText"), "SCR_GANHOU");
     message->SetActive(false);
-    menu->SetActive(false);
     options->messageMenu = menu;
 }
 

@@ -1,9 +1,13 @@
 // The desktop's and the headless runs' web requests, with libcurl: one worker thread a request,
-// so that connecting, the TLS handshake and waiting for the answer never hold up a frame.
+// so that connecting, the TLS handshake and waiting for the answer never hold up a frame. Each
+// worker drives its transfer through a multi handle of its own, whose wait another thread can
+// cut short: that is how CancelAll stops a transfer at once instead of at its time-out.
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -25,8 +29,61 @@ size_t Collect(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
+// What the main thread holds of a transfer to stop it: the flag, and the wait to wake.
+class Stopper {
+  public:
+    void Stop() {
+        std::lock_guard lock(mutex_);
+        stopped_ = true;
+        if (multi_) curl_multi_wakeup(multi_);
+    }
+    bool Stopped() {
+        std::lock_guard lock(mutex_);
+        return stopped_;
+    }
+    // The worker's multi handle while its transfer runs; nullptr once it is gone.
+    void Attach(CURLM* multi) {
+        std::lock_guard lock(mutex_);
+        multi_ = multi;
+    }
+
+  private:
+    std::mutex mutex_;
+    bool stopped_ = false;
+    CURLM* multi_ = nullptr;
+};
+
+// Runs the prepared transfer to its end; nothing when it was stopped first.
+std::optional<CURLcode> Perform(CURL* curl, Stopper& stopper) {
+    CURLM* multi = curl_multi_init();
+    if (!multi) return CURLE_OUT_OF_MEMORY;
+    stopper.Attach(multi);
+    curl_multi_add_handle(multi, curl);
+    std::optional<CURLcode> result;
+    int running = 1;
+    while (!stopper.Stopped()) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            result = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running == 0) {
+            result = CURLE_OK;
+            int left = 0;
+            while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+                if (msg->msg == CURLMSG_DONE) result = msg->data.result;
+            break;
+        }
+        // libcurl's own time-outs end the wait as well as the sockets do; so does Stop.
+        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    curl_multi_remove_handle(multi, curl);
+    stopper.Attach(nullptr);
+    curl_multi_cleanup(multi);
+    return result;
+}
+
 HttpReply Transfer(const HttpClientOptions& options, const std::string& url,
-                   const std::string& body, const std::string& contentType) {
+                   const std::string& body, const std::string& contentType, Stopper& stopper) {
     HttpReply reply;
     CURL* curl = curl_easy_init();
     if (!curl) {
@@ -57,12 +114,16 @@ HttpReply Transfer(const HttpClientOptions& options, const std::string& url,
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &reply.body);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
 
-    const CURLcode result = curl_easy_perform(curl);
+    const std::optional<CURLcode> result = Perform(curl, stopper);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     reply.status = static_cast<int>(status);
-    if (result != CURLE_OK) {
-        reply.error = detail[0] ? detail : curl_easy_strerror(result);
+    if (!result) {
+        reply = HttpReply{};
+        reply.cancelled = true;
+        reply.error = "cancelled";
+    } else if (*result != CURLE_OK) {
+        reply.error = detail[0] ? detail : curl_easy_strerror(*result);
         reply.body.clear();
     } else if (status < 200 || status > 299) {
         reply.error = "the server answered " + std::to_string(status);
@@ -86,6 +147,12 @@ class CurlHttpClient : public HttpClient {
         for (Worker& w : workers_) w.thread.join();
     }
 
+    void CancelAll() override {
+        for (Worker& w : workers_) w.stopper->Stop();
+        for (Worker& w : workers_) w.thread.join();
+        workers_.clear();
+    }
+
   protected:
     void Send(std::shared_ptr<HttpCall> call, std::string url, std::string body,
               std::string contentType) override {
@@ -97,9 +164,11 @@ class CurlHttpClient : public HttpClient {
         });
         Worker w;
         w.call = call;
-        w.thread = std::thread(
-            [options = options_, call, url = std::move(url), body = std::move(body),
-             type = std::move(contentType)] { call->Finish(Transfer(options, url, body, type)); });
+        w.stopper = std::make_shared<Stopper>();
+        w.thread = std::thread([options = options_, call, stopper = w.stopper, url = std::move(url),
+                                body = std::move(body), type = std::move(contentType)] {
+            call->Finish(Transfer(options, url, body, type, *stopper));
+        });
         workers_.push_back(std::move(w));
     }
 
@@ -107,6 +176,7 @@ class CurlHttpClient : public HttpClient {
     struct Worker {
         std::thread thread;
         std::shared_ptr<HttpCall> call;
+        std::shared_ptr<Stopper> stopper;
     };
     HttpClientOptions options_;
     std::vector<Worker> workers_;

@@ -165,6 +165,8 @@ bool Engine::IsPaused() const {
 
 void Engine::Quit() {
     state_->quitting = true;
+    // No frame will take an answer now: nothing may wait for a server's time-out to end.
+    if (services_->http) services_->http->CancelAll();
     ForCreatedOnActive(*this, [](Component* c) { c->OnQuit(); });
     Preferences::Save();
 }

@@ -51,7 +51,8 @@ class Engine {
     // The application went to the background (true) or came back (false).
     void Pause(bool paused);
     bool IsPaused() const;
-    // The application is quitting: OnQuit on every component; preferences are written.
+    // The application is quitting: the web requests in flight are given up, OnQuit runs on every
+    // component, preferences are written.
     void Quit();
     bool IsQuitting() const;
 

@@ -17,7 +17,8 @@ struct HttpReply {
     bool ok = false;  // a 2xx answer arrived; its body is in `body`
     int status = 0;   // the HTTP status, 0 when none arrived
     std::string body;
-    std::string error;  // why it failed, for the log; never holds what was sent
+    std::string error;       // why it failed, for the log; never holds what was sent
+    bool cancelled = false;  // given up by CancelAll before an answer came
 };
 
 // One request in flight. Finish may be called from any thread, once.
@@ -40,6 +41,11 @@ class HttpClient {
     // Sends `body` to `url` with a POST; never blocks.
     std::shared_ptr<HttpCall> Post(std::string_view url, std::string body,
                                    std::string contentType = "text/plain; charset=utf-8");
+
+    // Gives up every request in flight and returns once their transfers have stopped; each
+    // finishes failed and `cancelled`. Quitting calls it, so that a server that keeps quiet
+    // cannot hold the program's exit until its time-out. Requests sent later go out as usual.
+    virtual void CancelAll() {}
 
     // The running engine's (services.h).
     static HttpClient& Current();

@@ -18,6 +18,7 @@
 #include "quests/catalogue/quest_rules.h"
 #include "quests/quest_menu_control.h"
 #include "ui/send_text_message.h"
+#include "ui/ui_parts.h"
 
 bool CatMenu::clearCatMenus = false;
 
@@ -102,7 +103,7 @@ void CatMenu::OpenCatMenu(bool /*change*/) {
 void CatMenu::KeepOnScreen(eng::Object& menu) {
     // A cat near an edge of the view would have its pop-up cut by the screen's edge or hidden
     // under the top bar: it moves in by what sticks out, inside the safe margins.
-    constexpr float kMargin = 24.0f, kTopBar = 112.0f;
+    constexpr float kMargin = 24.0f, kTopBar = ui::kTopBarHeight;
     const eng::Rect r = menu.ScreenRect();
     eng::Vec2 shift{0, 0};
     if (r.min.x < kMargin) shift.x = kMargin - r.min.x;

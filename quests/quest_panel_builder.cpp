@@ -115,7 +115,9 @@ eng::Object* BuildQuestPanel(eng::Object* canvas) {
     plan.name = "QuestMenu";
     plan.titleKey = "MENU_QUESTS";
     plan.size = {eng::kCanvasWidth, kPanelHeight};
-    plan.place = ui::SheetPlace::Bottom;
+    // Under the top bar: the floor, where cats stand and leave on their quests, stays in sight.
+    plan.place = ui::SheetPlace::Top;
+    plan.position = {0, -ui::kTopBarHeight};
     plan.modal = false;
     ui::Sheet sheet = ui::BuildSheet(canvas, plan);
     auto* control = sheet.panel->AddComponent<QuestMenuControl>();

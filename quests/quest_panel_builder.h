@@ -2,8 +2,8 @@
 // The screens of the quest road, as the main scene's builder makes them:
 //
 //   Canvas
-//     QuestMenu                   QuestMenuControl; a bottom sheet (ui/sheet.h) that slides up
-//                                 from the bottom edge on "menuActive"
+//     QuestMenu                   QuestMenuControl; a top sheet (ui/sheet.h) that comes down
+//                                 under the top bar on "menuActive"
 //       Body, Title, CloseButton  (the scene binds CloseButton to MenuButtonControl::QuestMenu)
 //       BuscaContainer            the rows, one per running quest
 //     QuestRewardMessageShade     its dimmer, shown with it, which takes the closing tap

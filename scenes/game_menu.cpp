@@ -10,6 +10,7 @@
 #include "quests/quest_panel_builder.h"
 #include "scenes/game_parts.h"
 #include "shop/shop_panel_builder.h"
+#include "ui/navigation.h"
 #include "ui/ui_parts.h"
 #include "wardrobe/wardrobe_panel_builder.h"
 
@@ -63,6 +64,9 @@ MenuButtonControl* BuildNavigation(eng::Object* canvas, eng::Object* topBar) {
     Quillane::BindText(caption, "MENU_QUESTS");
 
     for (const PanelBuilder& p : kPanels) RegisterMenuPanel(p.index, p.Build(canvas, menus), menus);
+    // The quest strip comes down from under the top bar, which stays drawn over it.
+    if (eng::Object* quests = ui::Navigation::Panel(MenuButtonControl::QUESTMENUINDEX))
+        quests->SetSiblingIndex(topBar->SiblingIndex());
     BuildMainMenu(canvas, menus);
 
     ui::AddPictureButton(topBar, "MenuButton", "Sprites/UI/MenuButton", kMenuButton)

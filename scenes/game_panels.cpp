@@ -21,7 +21,7 @@ eng::Object* BuildTopBar(eng::Object* canvas) {
     bar->layout.anchorMin = {0, 1};
     bar->layout.anchorMax = {1, 1};
     bar->layout.pivot = {0.5f, 1.0f};
-    bar->layout.size = {0, kTopBarHeight};
+    bar->layout.size = {0, ui::kTopBarHeight};
     ui::AddImage(bar, "", ui::kBackground);
 
     ui::AddPicture(ui::Place(bar, "CoinIcon", {0, 0.5f}, {56, 0}, {64, 64}), "Sprites/UI/Coin");

@@ -9,7 +9,6 @@ namespace game_scene {
 inline constexpr int kPositionsPerScenery = 12;
 // The scenery is three screens wide; the view opens on the middle one.
 inline constexpr float kSceneryWidth = 2160.0f;
-inline constexpr float kTopBarHeight = 112.0f;
 inline constexpr float kCatSize = 180.0f;
 
 // The cat figure: picture, CatVar, CatMenu with its pop-up, toggle, controllers and the four

@@ -50,9 +50,9 @@ eng::Object* BuildScenery(eng::Object* canvas, eng::Object* catTemplate,
     eng::Object* scenery = eng::Object::Create("Scenery", canvas);
     scenery->layout.anchorMin = {0, 0};
     scenery->layout.anchorMax = {1, 1};
-    scenery->layout.size = {0, -kTopBarHeight};
+    scenery->layout.size = {0, -ui::kTopBarHeight};
     scenery->layout.pivot = {0.5f, 0.5f};
-    scenery->layout.anchoredPosition = {0, -kTopBarHeight / 2};
+    scenery->layout.anchoredPosition = {0, -ui::kTopBarHeight / 2};
     scenery->AddComponent<eng::RectMask>();
     auto* scroll = scenery->AddComponent<eng::ScrollView>();
     scroll->horizontal = true;

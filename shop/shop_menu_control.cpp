@@ -7,6 +7,7 @@
 #include "core/player_data_component.h"
 #include "core/save_data.h"
 #include "shop/catalogue/shop_rules.h"
+#include "ui/button_bind.h"
 #include "ui/send_text_message.h"
 
 bool ShopMenuControl::confirmMenuActive = false;
@@ -37,16 +38,6 @@ void SetText(eng::Object* parent, const char* path, std::string text) {
 
 eng::Button* ButtonOf(eng::Object* o) {
     return o ? o->GetComponent<eng::Button>() : nullptr;
-}
-
-// A handler that carries its arguments, and does nothing once the shop is gone.
-template <class F>
-void Bind(eng::Button* button, std::string label, ShopMenuControl* shop, F call) {
-    if (!button) return;
-    eng::Ref<ShopMenuControl> self = shop;
-    button->onClick.AddListener(std::move(label), [self, call] {
-        if (ShopMenuControl* s = self.Get()) call(*s);
-    });
 }
 
 }  // namespace
@@ -107,19 +98,20 @@ void ShopMenuControl::OnStart() {
         ShopItemClass(3, shop_rules::KEYCATEGORY, "Chave", "Libere novas cartas com essa chave",
                       keysPrice, "coin", tilePicture(shopKeys));
 
-    Bind(ButtonOf(shopBooster.Get()), "ShopConfirm", this,
-         [](ShopMenuControl& s) { s.ShopConfirm(s.booster); });
-    Bind(ButtonOf(shopBoosterGold.Get()), "ShopConfirm", this,
-         [](ShopMenuControl& s) { s.ShopConfirm(s.boosterGold); });
-    Bind(ButtonOf(shopKeys.Get()), "ShopConfirm", this,
-         [](ShopMenuControl& s) { s.ShopConfirm(s.keysShop); });
+    ui::BindWhileAlive(ButtonOf(shopBooster.Get()), "ShopConfirm", this,
+                       [](ShopMenuControl& s) { s.ShopConfirm(s.booster); });
+    ui::BindWhileAlive(ButtonOf(shopBoosterGold.Get()), "ShopConfirm", this,
+                       [](ShopMenuControl& s) { s.ShopConfirm(s.boosterGold); });
+    ui::BindWhileAlive(ButtonOf(shopKeys.Get()), "ShopConfirm", this,
+                       [](ShopMenuControl& s) { s.ShopConfirm(s.keysShop); });
 
     int section = 0;
     for (eng::Button* b :
          {sBoosterBut.Get(), sRoupasBut.Get(), sHatBut.Get(), sBodyBut.Get(), sFaceBut.Get(),
           sTailBut.Get(), sObjetosBut.Get(), sSceneryBut.Get(), sCashBut.Get()}) {
         const int s = ++section;
-        Bind(b, "ChooseShopMenu", this, [s](ShopMenuControl& shop) { shop.ChooseShopMenu(s); });
+        ui::BindWhileAlive(b, "ChooseShopMenu", this,
+                           [s](ShopMenuControl& shop) { shop.ChooseShopMenu(s); });
     }
     if (eng::Button* b = ButtonOf(setaBack.Get()))
         b->onClick.AddListener("SetaBack", this, &ShopMenuControl::SetaBack);
@@ -162,11 +154,11 @@ void ShopMenuControl::ChangeShopContainer(int category) {
     shopPages.PageChanged();
     const int col = grid.columns;
     const int row = grid.rows;
-    Bind(right, "ClickSetaRight", this, [col, row](ShopMenuControl& s) {
+    ui::BindWhileAlive(right, "ClickSetaRight", this, [col, row](ShopMenuControl& s) {
         s.shopPages.ClickSetaRight();
         s.UpdateShopGallery(col, row);
     });
-    Bind(left, "ClickSetaLeft", this, [col, row](ShopMenuControl& s) {
+    ui::BindWhileAlive(left, "ClickSetaLeft", this, [col, row](ShopMenuControl& s) {
         s.shopPages.ClickSetaLeft();
         s.UpdateShopGallery(col, row);
     });
@@ -206,8 +198,8 @@ void ShopMenuControl::UpdateShopGallery(int col, int row) {
         const int k = index % (col * row);
         cell->layout.anchoredPosition = {gallery.GetPosX(k, w / static_cast<float>(col)),
                                          gallery.GetPosY(k, h / static_cast<float>(row))};
-        Bind(ButtonOf(cell), "ShopConfirm", this,
-             [item](ShopMenuControl& s) { s.ShopConfirm(item); });
+        ui::BindWhileAlive(ButtonOf(cell), "ShopConfirm", this,
+                           [item](ShopMenuControl& s) { s.ShopConfirm(item); });
     }
 }
 
@@ -225,7 +217,7 @@ void ShopMenuControl::ShopConfirm(const ShopItemClass& item) {
     SetText(dialog, "SCItemPrice", shop_rules::DialogPriceText(item.itemPrice));
     if (eng::Button* confirm = ButtonOf(Child(shopConfirmMenu, "SCConfirm"))) {
         confirm->onClick.RemoveAllListeners();
-        Bind(confirm, "ShopConfirmBuy", this, [item](ShopMenuControl& s) {
+        ui::BindWhileAlive(confirm, "ShopConfirmBuy", this, [item](ShopMenuControl& s) {
             s.ShopConfirmBuy(item.itemCurrency, item.itemPrice, item);
         });
     }

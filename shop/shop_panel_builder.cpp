@@ -14,11 +14,8 @@ using ui::kSheet;
 constexpr eng::Vec2 kTop{0.5f, 1.0f};
 constexpr eng::Vec2 kCentre{0.5f, 0.5f};
 constexpr float kTitleBar = ui::kTitleBarHeight;
-// The sheet leaves the wallet bar above it in view, so a purchase shows the new balance.
-constexpr eng::Vec2 kSheetSize{672, 1128};
-constexpr eng::Vec2 kSheetAt{0, -52};
 // The sections fill the sheet under its title bar.
-constexpr eng::Vec2 kBodySize{672, 1128 - kTitleBar};
+constexpr eng::Vec2 kBodySize{ui::kScreenSheetSize.x, ui::kScreenSheetSize.y - kTitleBar};
 constexpr eng::Vec2 kGridSize{448, 800};
 constexpr eng::Vec2 kCellSize{208, 384};
 
@@ -136,7 +133,7 @@ void BuildGrid(eng::Object* sheet, ShopMenuControl* shop) {
     shop->shopItemContainer = grid;
     shop->shopItem = BuildCellTemplate();
     // The arrows sit on the sheet's edges, beside the grid, at its mid-height.
-    const float edge = kSheetSize.x / 2 - 48;
+    const float edge = ui::kScreenSheetSize.x / 2 - 48;
     shop->setaLeft = &ui::AddPictureButton(grid, "SetaLeft", "Sprites/UI/ArrowLeft", kCentre,
                                            {-edge, 0}, {96, 96})
                           ->object();
@@ -180,15 +177,12 @@ void BuildDialog(eng::Object* sheet, ShopMenuControl* shop) {
     outline->outlineWidth = 6;
     outline->outlineColor = kInk;
     eng::Object* cancelLabel = cancel->object().FindChild("Label");
-    cancelLabel->GetComponent<eng::Text>()->color = kInk;
     Quillane::BindText(cancelLabel, "SHOP_CANCEL");
     cancel->onClick.AddListener("ShopConfirmCancel", shop, &ShopMenuControl::ShopConfirmCancel);
 
     eng::Button* confirm =
         ui::AddButton(dialog, "SCConfirm", "", kPrimary, kCentre, {140, buttonsY}, {248, 112});
-    eng::Object* confirmLabel = confirm->object().FindChild("Label");
-    confirmLabel->GetComponent<eng::Text>()->color = kInk;
-    Quillane::BindText(confirmLabel, "SHOP_BUY");
+    Quillane::BindText(confirm->object().FindChild("Label"), "SHOP_BUY");
 
     dialog->SetActive(false);
 }
@@ -196,17 +190,9 @@ void BuildDialog(eng::Object* sheet, ShopMenuControl* shop) {
 }  // namespace
 
 eng::Object* BuildShopPanel(eng::Object* canvas) {
-    ui::SheetSpec plan;
-    plan.name = "ShopMenu";
-    plan.titleKey = "SHOP_TITLE";
-    plan.size = kSheetSize;
-    plan.position = kSheetAt;
+    ui::SheetSpec plan = ui::ScreenSheetPlan("ShopMenu", "SHOP_TITLE", false);
     plan.backArrow = true;
-    // No dimmer: the wallet above the sheet stays as readable as on the scenery, so a purchase
-    // shows the new balance. A clear shield keeps presses off the scenery instead.
-    plan.modal = false;
     ui::Sheet s = ui::BuildSheet(canvas, plan);
-    ui::AddShield(s.panel)->SetAsFirstSibling();
     auto* shop = s.panel->AddComponent<ShopMenuControl>();
     shop->setaBack = &s.back->object();
 

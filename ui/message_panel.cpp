@@ -10,8 +10,6 @@ namespace {
 // The message pop-ups' layout boxes.
 constexpr float kPanelWidth = 560.0f;
 constexpr float kPanelHeight = 240.0f;
-// As wide as the coloured card and taller, so that it hides that card whole.
-constexpr float kRewardHeight = 320.0f;
 constexpr float kPadding = 32.0f;
 constexpr ui::Box kTitle{{0.5f, 1}, {0, -kPadding}, {-2 * kPadding, 80}, {0.5f, 1}};
 // The picture big and the amount beside it; the pair is centred for two or three digits.
@@ -33,6 +31,17 @@ eng::Text* AddText(eng::Object* o, int size, bool bold, eng::TextAlign align) {
 
 }  // namespace
 
+void AddRewardContent(eng::Object* card) {
+    // Across the top of the card, inside its padding.
+    eng::Object* title = ui::Place(card, "CMText", kTitle);
+    title->layout.anchorMin = {0, 1};
+    title->layout.anchorMax = {1, 1};
+    AddText(title, 36, true, eng::TextAlign::Center);
+
+    ui::AddPicture(ui::Place(card, "CMCoin", kCoin));
+    AddText(ui::Place(card, "CMCoinValue", kCoinValue), 72, true, eng::TextAlign::Left);
+}
+
 SendTextMessage* BuildMessagePanel(eng::Object* canvas) {
     eng::Object* system = eng::Object::Create("MessageSystem", canvas);
     auto* messages = system->AddComponent<SendTextMessage>();
@@ -53,21 +62,13 @@ SendTextMessage* BuildMessagePanel(eng::Object* canvas) {
     AddText(Filling("CMText", def, kPadding), 30, false, eng::TextAlign::Center);
     def->SetActive(false);
 
+    // As wide as the coloured card and taller, so that it hides that card whole.
     eng::Object* coins = eng::Object::Create("CoinsMessage", panel);
-    coins->layout.size = {kPanelWidth, kRewardHeight};
+    coins->layout.size = kRewardCardSize;
     auto* card = coins->AddComponent<eng::Panel>();
     card->color = ui::kSheet;
     card->raycastTarget = false;
-
-    // Across the top of the card, inside its padding.
-    eng::Object* title = ui::Place(coins, "CMText", kTitle);
-    title->layout.anchorMin = {0, 1};
-    title->layout.anchorMax = {1, 1};
-    AddText(title, 36, true, eng::TextAlign::Center);
-
-    // Its picture is chosen when a reward message opens.
-    ui::AddPicture(ui::Place(coins, "CMCoin", kCoin));
-    AddText(ui::Place(coins, "CMCoinValue", kCoinValue), 72, true, eng::TextAlign::Left);
+    AddRewardContent(coins);
     coins->SetActive(false);
 
     return messages;

@@ -13,7 +13,13 @@
 //       CoinsMessage             the reward message, on a sheet-coloured card of its own that
 //                                covers the coloured one
 //         CMText, CMCoin, CMCoinValue   the title, the currency picture big, the amount beside it
+#include "platform/geometry.h"
 #include "platform/object.h"
 #include "ui/send_text_message.h"
 
 SendTextMessage* BuildMessagePanel(eng::Object* canvas);
+
+// The reward message's card and what it shows, for a screen with a reward message of its own:
+// "CMText" across the top, "CMCoin" (its picture chosen when it opens) and "CMCoinValue".
+inline constexpr eng::Vec2 kRewardCardSize{560, 320};
+void AddRewardContent(eng::Object* card);

@@ -1,6 +1,7 @@
 #include "ui/sheet.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "localization/localize.h"
@@ -64,20 +65,31 @@ std::shared_ptr<eng::AnimationGraph> OpenCloseGraph(const std::vector<Track>& tr
 
 }  // namespace
 
-std::shared_ptr<eng::AnimationGraph> BottomSlideGraph(float hiddenY) {
-    return OpenCloseGraph({{"", eng::AnimProperty::PositionY, hiddenY, 0}}, false);
+SheetSpec ScreenSheetPlan(std::string name, std::string titleKey, bool dimmed) {
+    SheetSpec plan;
+    plan.name = std::move(name);
+    plan.titleKey = std::move(titleKey);
+    plan.size = kScreenSheetSize;
+    plan.position = kScreenSheetAt;
+    plan.modal = dimmed;
+    plan.clearShield = !dimmed;
+    return plan;
 }
 
 Sheet BuildSheet(eng::Object* parent, const SheetSpec& plan) {
     Sheet s;
     std::vector<Track> tracks;
-    if (plan.place == SheetPlace::Bottom) {
-        // The strip is its own panel; it waits below the bottom edge until it opens.
-        const float hiddenY = -plan.size.y - kMargin;
-        s.sheet = s.panel = Place(parent, plan.name, {0.5f, 0}, {0, hiddenY},
-                                  {eng::kCanvasWidth, plan.size.y}, {0.5f, 0});
-        AddPanel(s.sheet, plan.color);
-        tracks.push_back({"", eng::AnimProperty::PositionY, hiddenY, 0});
+    if (plan.place == SheetPlace::Top) {
+        // The strip is its own panel; it waits above the top edge until it opens.
+        const float hiddenY = plan.size.y + kMargin;
+        s.sheet = s.panel = Place(parent, plan.name, {0.5f, 1}, {0, hiddenY},
+                                  {eng::kCanvasWidth, plan.size.y}, {0.5f, 1});
+        const eng::Panel* sheet = AddPanel(s.sheet, plan.color);
+        // It hangs from the bar above it: square top corners, rounded bottom ones.
+        eng::Object* edge = Place(s.sheet, "TopEdge", {0.5f, 1}, {0, 0},
+                                  {eng::kCanvasWidth, sheet->cornerRadius}, {0.5f, 1});
+        AddPanel(edge, plan.color, 0)->raycastTarget = false;
+        tracks.push_back({"", eng::AnimProperty::PositionY, hiddenY, plan.position.y});
     } else if (plan.place == SheetPlace::Card) {
         eng::Object* shade = nullptr;
         if (plan.modal) {
@@ -95,6 +107,8 @@ Sheet BuildSheet(eng::Object* parent, const SheetSpec& plan) {
         if (plan.modal) {
             eng::Object* dimmer = AddShield(s.panel, kShade);
             tracks.push_back({dimmer->name(), eng::AnimProperty::Alpha, 0, kShade.a});
+        } else if (plan.clearShield) {
+            AddShield(s.panel);
         }
         s.sheet = Place(s.panel, plan.sheetName, {0.5f, 0.5f}, plan.position, plan.size);
         AddPanel(s.sheet, plan.color);
@@ -109,7 +123,7 @@ Sheet BuildSheet(eng::Object* parent, const SheetSpec& plan) {
         s.body->layout.anchoredPosition = {0, -kTitleBarHeight / 2};
     }
     if (!plan.titleKey.empty()) {
-        const float width = (plan.place == SheetPlace::Bottom ? eng::kCanvasWidth : plan.size.x);
+        const float width = (plan.place == SheetPlace::Top ? eng::kCanvasWidth : plan.size.x);
         s.title =
             AddLabel(s.sheet, "Title", "", {0.5f, 1}, {0, -kTitleBarHeight / 2},
                      {width - kTitleSideRoom, kTitleHeight}, static_cast<int>(kTitleFont), true);
@@ -128,7 +142,7 @@ Sheet BuildSheet(eng::Object* parent, const SheetSpec& plan) {
         s.anim = s.panel->AddComponent<eng::AnimationController>();
         s.anim->SetGraph(OpenCloseGraph(tracks, plan.opensWhenActivated));
     }
-    if (plan.place != SheetPlace::Bottom) s.panel->SetActive(false);
+    if (plan.place != SheetPlace::Top) s.panel->SetActive(false);
     return s;
 }
 

@@ -34,11 +34,16 @@ namespace ui {
 
 inline constexpr float kTitleBarHeight = 96.0f;
 inline constexpr float kSheetOpenSeconds = 0.25f;
+// The sheet of the full screens (album, boosters, forge, wardrobe, shop): from just under the top
+// bar to the bottom margin, so the wallet stays in view.
+inline constexpr eng::Vec2 kScreenSheetSize{672, 1128};
+inline constexpr eng::Vec2 kScreenSheetAt{0, -52};
 
 enum class SheetPlace {
     Centre,  // a card over the scenery, at `position` from the canvas centre
-    Bottom,  // full width, rising from the bottom edge (the quest panel's strip); it stays
-             // active, hidden below the edge, and only "menuActive" shows it
+    Top,     // full width, coming down to `position.y` from the top edge (the quest panel's
+             // strip, under the top bar); it stays active, hidden above the edge, and only
+             // "menuActive" shows it
     Card,    // a centred card that is its own panel (the message pop-ups), whose own picture
              // its screen may colour; modal puts its dimmer ("<name>Shade") just before it
              // among its siblings, shown while the card is (ui/modal_shade.h)
@@ -48,11 +53,14 @@ struct SheetSpec {
     std::string name;  // the panel object
     std::string sheetName = "Sheet";
     std::string titleKey;       // localization key; "" leaves out the title
-    eng::Vec2 size{672, 1080};  // the sheet; Bottom sheets span the canvas whatever size.x says
+    eng::Vec2 size{672, 1080};  // the sheet; Top sheets span the canvas whatever size.x says
     eng::Vec2 position{0, -40};
     SheetPlace place = SheetPlace::Centre;
     eng::Color color = kSheet;
     bool modal = true;  // a dimmer ("Shield") over everything beneath that takes every press
+    // Not modal, and still no press reaches what is beneath: a clear "Shield" under the sheet,
+    // for screens that leave the wallet above them as readable as on the scenery.
+    bool clearShield = false;
     bool closeButton = true;
     bool backArrow = false;  // "BackButton" at the top left
     bool animated = true;    // the "menuActive" controller on the panel
@@ -71,7 +79,9 @@ struct Sheet {
 
 Sheet BuildSheet(eng::Object* parent, const SheetSpec& plan);
 
-// The slide of a Bottom sheet: from below the edge (hiddenY) to its place (0) and back.
-std::shared_ptr<eng::AnimationGraph> BottomSlideGraph(float hiddenY);
+// The plan of a full screen's sheet (kScreenSheetSize at kScreenSheetAt). Not `dimmed`: the
+// wallet above stays as readable as on the scenery (the wardrobe, the shop, where a purchase
+// shows the new balance) and a clear shield keeps presses off the scenery instead.
+SheetSpec ScreenSheetPlan(std::string name, std::string titleKey, bool dimmed = true);
 
 }  // namespace ui

@@ -1,10 +1,32 @@
 #include "ui/ui_parts.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/assets.h"
 
 namespace ui {
+
+namespace {
+
+float Luminance(eng::Color c) {
+    auto linear = [](float v) {
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+eng::Color LabelColorOn(eng::Color fill) {
+    return ContrastRatio(kInk, fill) >= kReadableContrast ? kInk : kSheet;
+}
+
+}  // namespace
+
+float ContrastRatio(eng::Color a, eng::Color b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
 
 eng::Object* Place(eng::Object* parent, std::string name, eng::Vec2 anchor, eng::Vec2 position,
                    eng::Vec2 size, eng::Vec2 pivot) {
@@ -71,7 +93,7 @@ eng::Button* AddButton(eng::Object* parent, std::string name, std::string label,
     AddPanel(o, fill, 24.0f);
     auto* button = o->AddComponent<eng::Button>();
     eng::Text* text = AddLabel(o, "Label", std::move(label), {0.5f, 0.5f}, {0, 0}, size, 30, true);
-    text->color = kSheet;
+    text->color = LabelColorOn(fill);
     return button;
 }
 

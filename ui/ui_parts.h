@@ -17,6 +17,14 @@ inline constexpr eng::Color kPrimary = eng::Color::FromBytes(0xF4, 0xA2, 0x59);
 inline constexpr eng::Color kSecondary = eng::Color::FromBytes(0x5B, 0x8E, 0x7D);
 inline constexpr eng::Color kShade = eng::Color::FromBytes(0x2E, 0x2A, 0x3B, 0x99);
 
+// The main screen's top bar (coins, rubies, the menu button) across the top edge.
+inline constexpr float kTopBarHeight = 112.0f;
+
+// How far apart two opaque colours are to the eye: the WCAG contrast ratio, from 1 (the same
+// colour) to 21 (black on white). A label needs 4.5 on what it stands on.
+float ContrastRatio(eng::Color a, eng::Color b);
+inline constexpr float kReadableContrast = 4.5f;
+
 // A named layout box: where an object sits in its parent. Each screen keeps its boxes together
 // in one table at the top of its builder (constexpr Box kTitle{...}), so that its layout reads
 // in one place and the builder code carries no numbers.
@@ -47,7 +55,8 @@ eng::Panel* AddPanel(eng::Object* o, eng::Color color, float radius = 32.0f);
 // A label that never takes a press (it goes to the widget beneath).
 eng::Text* AddLabel(eng::Object* parent, std::string name, std::string text, eng::Vec2 anchor,
                     eng::Vec2 position, eng::Vec2 size, int fontSize = 30, bool bold = false);
-// A filled, rounded button with its label as the child "Label".
+// A filled, rounded button with its label as the child "Label": in ink where ink reads on the
+// fill (the primary colour, the sheet), else in the sheet's colour.
 eng::Button* AddButton(eng::Object* parent, std::string name, std::string label, eng::Color fill,
                        eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size);
 // A button that is only a picture ("Sprites/UI/Close"), in a hit area of `size`.

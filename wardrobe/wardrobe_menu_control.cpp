@@ -7,6 +7,7 @@
 #include "cats/catalogue/cat_helper_dictionary.h"
 #include "cats/scene_display_control.h"
 #include "core/player_data_component.h"
+#include "ui/button_bind.h"
 #include "wardrobe/catalogue/roupas_dictionary.h"
 #include "wardrobe/catalogue/wardrobe_rules.h"
 
@@ -41,16 +42,6 @@ eng::Button* ButtonOf(const eng::Ref<eng::Object>& o) {
     return o ? o->GetComponent<eng::Button>() : nullptr;
 }
 
-// A handler that carries its arguments, and does nothing once the wardrobe is gone.
-template <class F>
-void Bind(eng::Button* button, std::string label, WardrobeMenuControl* wardrobe, F call) {
-    if (!button) return;
-    eng::Ref<WardrobeMenuControl> self = wardrobe;
-    button->onClick.AddListener(std::move(label), [self, call] {
-        if (WardrobeMenuControl* w = self.Get()) call(*w);
-    });
-}
-
 }  // namespace
 
 void WardrobeMenuControl::VisitRefs(eng::RefVisitor& v) {
@@ -83,8 +74,8 @@ void WardrobeMenuControl::OnStart() {
     int category = 0;
     for (eng::Button* b : {hatButton.Get(), bodyButton.Get(), faceButton.Get(), tailButton.Get()}) {
         const int c = ++category;
-        Bind(b, "ChangeRoupasContainer", this,
-             [c](WardrobeMenuControl& w) { w.ChangeRoupasContainer(c); });
+        ui::BindWhileAlive(b, "ChangeRoupasContainer", this,
+                           [c](WardrobeMenuControl& w) { w.ChangeRoupasContainer(c); });
     }
     if (eng::Button* b = ButtonOf(catSetaLeft))
         b->onClick.AddListener("CatSetaLeft", this, &WardrobeMenuControl::CatSetaLeft);
@@ -175,14 +166,14 @@ void WardrobeMenuControl::ChangeRoupasContainer(int roupaCategory) {
     const int c = roupaCategory;
     if (eng::Button* b = ButtonOf(containerSetaLeft)) {
         b->onClick.RemoveAllListeners();
-        Bind(b, "ClickSetaLeft", this, [c](WardrobeMenuControl& w) {
+        ui::BindWhileAlive(b, "ClickSetaLeft", this, [c](WardrobeMenuControl& w) {
             w.roupasPage.ClickSetaLeft();
             w.UpdateRoupasView(kColumns, kRows, c);
         });
     }
     if (eng::Button* b = ButtonOf(containerSetaRight)) {
         b->onClick.RemoveAllListeners();
-        Bind(b, "ClickSetaRight", this, [c](WardrobeMenuControl& w) {
+        ui::BindWhileAlive(b, "ClickSetaRight", this, [c](WardrobeMenuControl& w) {
             w.roupasPage.ClickSetaRight();
             w.UpdateRoupasView(kColumns, kRows, c);
         });
@@ -223,8 +214,8 @@ void WardrobeMenuControl::UpdateRoupasView(int col, int row, int roupaCategory) 
         const int k = index % (col * row);
         cell->layout.anchoredPosition = {gallery.GetPosX(k, w / static_cast<float>(col)),
                                          gallery.GetPosY(k, h / static_cast<float>(row))};
-        Bind(cell->GetComponent<eng::Button>(), "TrocarRoupa", this,
-             [roupa](WardrobeMenuControl& self) { self.TrocarRoupa(roupa); });
+        ui::BindWhileAlive(cell->GetComponent<eng::Button>(), "TrocarRoupa", this,
+                           [roupa](WardrobeMenuControl& self) { self.TrocarRoupa(roupa); });
         cells_.emplace_back(cell, roupa);
     }
     MarkWorn();

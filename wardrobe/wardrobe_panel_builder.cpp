@@ -13,8 +13,6 @@ using ui::kPrimary;
 
 // The wardrobe's layout boxes. The sheet leaves the wallet bar above it in view; everything on
 // it is placed from the sheet's top edge.
-constexpr eng::Vec2 kSheetSize{672, 1128};
-constexpr eng::Vec2 kSheetAt{0, -52};
 constexpr eng::Vec2 kTop{0.5f, 1};
 constexpr float kCatY = -282;
 constexpr float kGridY = -852;
@@ -80,7 +78,6 @@ eng::Button* AddSlotButton(eng::Object* sheet, const char* name, const char* key
     eng::Button* b = ui::AddButton(sheet, name, "", kPrimary, kTop, {x, kSlotsY}, kSlotSize);
     eng::Object* label = b->object().FindChild("Label");
     eng::Text* text = label->GetComponent<eng::Text>();
-    text->color = kInk;
     text->wrap = false;
     label->layout.size = kSlotLabelSize;
     Quillane::BindText(label, key);
@@ -101,18 +98,10 @@ eng::Object* ArrowOf(eng::Object* sheet, const char* name, const char* picture, 
 }  // namespace
 
 eng::Object* BuildWardrobePanel(eng::Object* canvas) {
-    ui::SheetSpec plan;
-    plan.name = "WardrobeMenu";
-    plan.titleKey = "WARDROBE_TITLE";
-    plan.size = kSheetSize;
-    plan.position = kSheetAt;
-    // No dimmer: the wallet above the sheet stays as readable as on the scenery. A clear shield
-    // keeps presses off the scenery instead.
-    plan.modal = false;
+    ui::SheetSpec plan = ui::ScreenSheetPlan("WardrobeMenu", "WARDROBE_TITLE", false);
     // The navigation shows the wardrobe without "menuActive"; it slides in when activated.
     plan.opensWhenActivated = true;
     ui::Sheet s = ui::BuildSheet(canvas, plan);
-    ui::AddShield(s.panel)->SetAsFirstSibling();
     auto* control = s.panel->AddComponent<WardrobeMenuControl>();
     eng::Object* sheet = s.sheet;
 

@@ -8,6 +8,7 @@
 //   #= TEXT      the command printed exactly TEXT        #~ REGEX   a line it printed matches
 //   #pt= / #en=  the same, only in the run that started in that language (also #pt~ and #en~)
 //   #pt> CMD     a command that only that run plays (the language chooser's other flag)
+// Each pictured screen is read as a tree too: whatever can be pressed there is 96 x 96 at least.
 // A failing command, an unmet check or a picture that was not written fails the test with the
 // script's line. The pictures go to a scratch folder that is removed, or to
 // $GATOLAR_JOURNEY_SHOTS/<language>/ when that is set, to be looked at.
@@ -42,6 +43,7 @@ struct Step {
     std::string command;
     int line = 0;  // in the fixture
     std::vector<Check> checks;
+    bool targets = false;  // the tree of a pictured screen, whose press targets are measured
 };
 
 std::string Trim(const std::string& s) {
@@ -62,6 +64,8 @@ std::vector<Step> ReadJourney(const std::string& file, const std::string& lang) 
         if (line.empty()) continue;
         if (line[0] != '#') {
             steps.push_back({line, number, {}});
+            // Every pictured screen is also read as a tree, for the size of what can be pressed.
+            if (line.rfind("screenshot ", 0) == 0) steps.push_back({"tree", number, {}, true});
             continue;
         }
         std::string rest = line.substr(1);
@@ -92,6 +96,20 @@ bool PrintsOneLine(const std::string& verb) {
 
 bool PrintsABlock(const std::string& verb) {
     return verb == "tree" || verb == "log";
+}
+
+// Every object of the tree with a button, toggle or editable text that is drawn at a size (a size
+// of 0 is one not shown yet, as a pack's cards before they turn) is at least 96 x 96.
+void ExpectThumbSizedTargets(const std::vector<std::string>& tree, const std::string& where) {
+    static const std::regex target(R"(@(Button|Toggle|EditableText)\b)");
+    static const std::regex rect(R"(\[(-?[0-9.]+) (-?[0-9.]+) ([0-9.]+) ([0-9.]+)\])");
+    for (const std::string& line : tree) {
+        std::smatch m;
+        if (!std::regex_search(line, target) || !std::regex_search(line, m, rect)) continue;
+        const float w = std::stof(m[3]), h = std::stof(m[4]);
+        if (w == 0 || h == 0) continue;
+        EXPECT_TRUE(w >= 96 && h >= 96) << where << ": too small for a thumb: " << Trim(line);
+    }
 }
 
 // Plays a fixture on the program in `dir` (its pictures go there) with the data folder `data`,
@@ -139,6 +157,7 @@ void Play(const std::string& file, const std::string& lang, const fs::path& dir,
             while (next < lines.size() && lines[next] != ".") printed.push_back(lines[next++]);
             ++next;
         }
+        if (step.targets) ExpectThumbSizedTargets(printed, where);
         for (const Check& c : step.checks) {
             const std::string at = file + ":" + std::to_string(c.line) + " (" + step.command + ")";
             if (c.exact) {

@@ -91,6 +91,38 @@ TEST_F(HttpClientTest, ASilentServerEndsInATimeOutWithoutHoldingUpTheCaller) {
     EXPECT_NE(reply.error.find("imed out"), std::string::npos) << reply.error;
 }
 
+// What a quitting program relies on: CancelAll ends a transfer that the server will not answer
+// and returns with its worker done. One that only stopped at its time-out (half a minute here)
+// would come back timed out, not cancelled.
+TEST_F(HttpClientTest, CancellingEndsTheRequestsInFlightAtOnce) {
+    server_.StaySilent();
+    auto client = Trusting(30);
+    auto waiting = client->Post(server_.Url(), "x");
+    // The server has it and keeps quiet: the worker waits for the answer.
+    for (int i = 0; i < 4000 && server_.Requests().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(server_.Requests().size(), 1u);
+    client->CancelAll();
+    // One given up as soon as it was sent, wherever its worker had got to.
+    auto atOnce = client->Post(server_.Url(), "x");
+    client->CancelAll();
+
+    for (const auto& call : {waiting, atOnce}) {
+        ASSERT_TRUE(call->Done());
+        eng::HttpReply reply = call->Reply();
+        EXPECT_FALSE(reply.ok);
+        EXPECT_TRUE(reply.cancelled);
+        EXPECT_EQ(reply.status, 0);
+        EXPECT_EQ(reply.error, "cancelled");
+    }
+    // The client stays usable: a request after the cancel goes out and is answered.
+    server_.Answer("true");
+    eng::HttpReply reply = WaitFor(client->Post(server_.Url(), "x"));
+    EXPECT_TRUE(reply.ok) << reply.error;
+    EXPECT_FALSE(reply.cancelled);
+    EXPECT_EQ(reply.body, "true");
+}
+
 TEST(HttpClient, AServerThatIsNotThereIsAFailure) {
     // A port that was just free: nothing listens on it.
     int port = 0;

@@ -223,4 +223,45 @@ TEST_F(AlbumTest, ThemedPagesTurnByArrowsAndKeysAndALegendarySpotAppearsOnceOwne
     EXPECT_EQ(planet->cardNumberText->text, "014");
 }
 
+// A name of two lines once spilled over the frame's lower box, which holds one line of the
+// smallest type at this size: the number goes in the box, the name under the spot, and both stay
+// on their page and clear of the other spots.
+TEST_F(AlbumTest, EveryThemedPageHoldsItsNamesAndNumbersClearOfTheFrames) {
+    Start({}, 1);
+    OpenScreen("!OpenAlbumMenu");
+    auto* pages = eng::Object::FindComponent<AlbumSceneControl>();
+    ASSERT_NE(pages, nullptr);
+    auto inside = [](const eng::Rect& in, const eng::Rect& out) {
+        return in.min.x >= out.min.x && in.max.x <= out.max.x && in.min.y >= out.min.y &&
+               in.max.y <= out.max.y;
+    };
+    auto apart = [](const eng::Rect& a, const eng::Rect& b) {
+        return a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.y <= b.min.y || b.max.y <= a.min.y;
+    };
+    for (int page = 1; page <= 8; ++page) {
+        eng::Object* sheet = pages->currentAlbumObj.Get();
+        ASSERT_NE(sheet, nullptr);
+        SCOPED_TRACE(sheet->name());
+        const eng::Rect paper = sheet->ScreenRect();
+        std::vector<eng::Rect> frames, names;
+        for (CardObj* spot : eng::Object::FindComponents<CardObj>()) {
+            if (!spot->object().IsDescendantOf(sheet)) continue;
+            frames.push_back(spot->object().FindChild("Frame")->ScreenRect());
+            names.push_back(spot->object().FindChild("CName")->ScreenRect());
+            const eng::Rect number = spot->object().FindChild("CNumber")->ScreenRect();
+            EXPECT_TRUE(inside(number, frames.back())) << spot->cardId;
+            EXPECT_TRUE(inside(names.back(), paper)) << spot->cardId;
+            EXPECT_GE(names.back().Height(), 52.0f) << "two lines of 22 px";
+        }
+        ASSERT_FALSE(frames.empty());
+        for (size_t i = 0; i < names.size(); ++i) {
+            for (size_t j = 0; j < frames.size(); ++j) EXPECT_TRUE(apart(names[i], frames[j]));
+            for (size_t j = i + 1; j < names.size(); ++j) EXPECT_TRUE(apart(names[i], names[j]));
+        }
+        if (page < 8) {
+            ASSERT_TRUE(driver().Tap("AlbumPages/SetaR"));
+        }
+    }
+}
+
 }  // namespace

@@ -197,6 +197,29 @@ TEST_F(CodeCheck, TheGameKeepsGoingWhileTheServerSaysNothing) {
     ExpectNoLineHolds("RBY200-WAIT");
 }
 
+// Quitting gives the check up at once: with a server that stays quiet and a client that would
+// wait ten minutes, the check is over in the first frame after the quit.
+TEST_F(CodeCheck, QuittingGivesUpACheckTheServerLeavesWaiting) {
+    server_.StaySilent();
+    backend().services().http = eng::MakeHttpClient({server_.caFile(), 600});
+    OpenCodePanel();
+    ASSERT_TRUE(driver().Tap("PasswordMenu/Card/CodeInput"));
+    ASSERT_TRUE(driver().Type("RBY50-QUIT"));
+    ASSERT_TRUE(driver().Tap("PasswordMenu/Card/ConfirmButton"));
+    for (int i = 0; i < 4000 && server_.Requests().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(server_.Requests().size(), 1u);
+    ASSERT_TRUE(OptionsMenu::Instance->serverWorking);
+
+    driver().Quit();
+    driver().Frames(1);
+    EXPECT_FALSE(OptionsMenu::Instance->serverWorking);
+    EXPECT_EQ(player().playerRuby, 50);
+    const std::vector<std::string> lines = Lines();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "ERROR: cancelled"), lines.end());
+    ExpectNoLineHolds("RBY50-QUIT");
+}
+
 TEST_F(CodeCheck, AnAddressThatCannotBeReachedOrTrustedGetsNothing) {
     const std::string port = std::to_string(server_.port());
     int closedPort = 0;

@@ -40,11 +40,7 @@ std::string GameTest::CatPath(int catId) {
 }
 
 void GameTest::SendOnQuest(int catId) {
-    // The quest panel rises over the floor; a player closes it to reach the cats.
-    if (MenuButtonControl::activeMenuIndex == MenuButtonControl::QUESTMENUINDEX) {
-        ASSERT_TRUE(driver().Tap("QuestMenu/CloseButton")) << driver().lastError();
-        driver().Seconds(0.5);
-    }
+    // The quest panel, open or not, leaves the floor in reach.
     eng::Object* figure = ShowCat(catId);
     ASSERT_NE(figure, nullptr) << "cat " << catId << " is not drawn";
     ASSERT_TRUE(driver().Tap(CatPath(catId))) << driver().lastError();

@@ -135,8 +135,9 @@ TEST_F(Navigation, TheQuestButtonOfTheMenuOpensTheQuestPanel) {
     EXPECT_EQ(Index(), MenuButtonControl::QUESTMENUINDEX);
     EXPECT_TRUE(ui::Navigation::Anim(MenuButtonControl::QUESTMENUINDEX)->GetBool("menuActive"));
     EXPECT_FALSE(ui::Navigation::Panel(MenuButtonControl::ALLMENUINDEX)->activeSelf());
-    // The strip has risen to its place.
-    EXPECT_EQ(eng::Object::Find("QuestMenu")->layout.anchoredPosition.y, 0);
+    // The strip has come down to its place, hanging from the top bar.
+    EXPECT_FLOAT_EQ(eng::Object::Find("QuestMenu")->ScreenRect().max.y,
+                    eng::Object::Find("TopBar")->ScreenRect().min.y);
 }
 
 TEST_F(Navigation, TheEleventhPressOfTheHiddenResetStartsANewGame) {

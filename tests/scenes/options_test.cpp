@@ -116,11 +116,21 @@ TEST_F(Options, TheCoinMessageClosesOnATouchThatBeginsAfterItOpened) {
     EXPECT_EQ(
         driver().Find("MessageMenu/CoinsMessage/CMCoin")->GetComponent<eng::Image>()->sprite.path(),
         "Sprites/UI/rubyIcon");
+    EXPECT_EQ(driver().Find("MessageMenu")->GetComponent<eng::Graphic>()->color,
+              eng::Color::FromBytes(172, 253, 164));
+    EXPECT_EQ(driver().Active("MessageMenuShade"), true);  // the options screen dimmed beneath
     ASSERT_TRUE(driver().Release());
     EXPECT_TRUE(options().coinsMessage);
-    ASSERT_TRUE(driver().TapAt({100, 100}));
+    // The message lies over the whole screen: the tap that closes it reaches nothing beneath.
+    ASSERT_TRUE(On("MusicRow"));
+    ASSERT_TRUE(driver().Tap("OptionsMenu/Sheet/Body/MusicRow/Switch"));
     EXPECT_FALSE(options().coinsMessage);
     EXPECT_EQ(driver().Active("MessageMenu"), false);
+    EXPECT_EQ(driver().Active("MessageMenuShade"), false);
+    EXPECT_TRUE(On("MusicRow"));
+    // Once it is closed nothing of it is in the way.
+    ASSERT_TRUE(driver().Tap("OptionsMenu/Sheet/Body/MusicRow/Switch"));
+    EXPECT_FALSE(On("MusicRow"));
 }
 
 }  // namespace

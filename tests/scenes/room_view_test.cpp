@@ -192,4 +192,28 @@ TEST_F(GameTest, ASleepingCatsPopUpLeavesItsZzzInSight) {
     EXPECT_GT(menu->ScreenRect().min.y, zzzTop);
 }
 
+// The quest panel opens when a cat leaves: the floor where the cats stand, their pop-ups and
+// the way the vehicles fly along it stay in sight beneath the open panel.
+TEST_F(GameTest, TheOpenQuestPanelLeavesTheFloorInSight) {
+    Save([](PlayerSaveData& d) { AtHome(d, {0, 1}); });
+    LoadGame();
+    ASSERT_TRUE(DrawCatAs(0, false));
+    SendOnQuest(0);
+    driver().Seconds(0.5);
+    const float panelBottom = eng::Object::Find("QuestMenu")->ScreenRect().min.y;
+    eng::Object* figure = ShowCat(1);
+    ASSERT_NE(figure, nullptr);
+    const float bg = eng::Object::Find("SceneryBG")->ScreenRect().min.y;
+    for (const eng::Vec2& spot : SceneDisplayControl::Instance->ScenePos())
+        EXPECT_LT(bg + spot.y + figure->Height(), panelBottom) << spot.x;
+    // A second cat is sent with the panel open, its pop-up clear of the panel.
+    ASSERT_TRUE(DrawCatAs(1, false));
+    ASSERT_TRUE(driver().Tap(CatPath(1))) << driver().lastError();
+    eng::Object* menu = driver().Find("#CatMenu");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_LT(menu->ScreenRect().max.y, panelBottom);
+    ASSERT_TRUE(driver().Tap("!CatGoQuest")) << driver().lastError();
+    EXPECT_EQ(player().playerQuests.Count(), 2);
+}
+
 }  // namespace
