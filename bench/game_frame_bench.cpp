@@ -107,8 +107,10 @@ void FramesWithDrawing(benchmark::State& state, Game& game) {
         state.SkipWithError("no offscreen renderer");
         return;
     }
-    // Pictures and texts loaded up front, as the screen's first frames do.
-    for (int i = 0; i < 3; ++i) {
+    // Pictures and texts loaded up front, as the screen's first frames do; and past the time a
+    // text not drawn is kept (300 frames), so that the text cache drops old timer values as fast
+    // as it makes new ones, where a player is after the screen's first seconds.
+    for (int i = 0; i < 420; ++i) {
         game.backend.NewFrame();
         renderer->DrawEngine(game.backend.engine());
     }

@@ -53,9 +53,24 @@ void Merge(std::vector<Piece>& pieces) {
 
 PixelRuns PixelRuns::Of(const uint32_t* pixels, int width, int height, int pitch) {
     PixelRuns r;
+    r.Remake(pixels, width, height, pitch);
+    r.runs_.shrink_to_fit();
+    return r;
+}
+
+void PixelRuns::Remake(const uint32_t* pixels, int width, int height, int pitch) {
+    PixelRuns& r = *this;
+    r.runs_.clear();
+    r.rowStart_.clear();
     r.rowStart_.reserve(size_t(std::max(height, 0)) + 1);
     r.rowStart_.push_back(0);
-    std::vector<Piece> pieces;
+    // Room for as many runs as a row can have (drawn pieces are kShortest apart at least, and
+    // each may be an opaque stretch between two blended ones), so that the runs of another text
+    // of this size fit in it.
+    r.runs_.reserve(size_t(std::max(height, 0)) * size_t(3 * (std::max(width, 0) / kShortest) + 3));
+    // Kept from one call to the next: remaking the runs of a text that changed allocates
+    // nothing once they have been as long.
+    thread_local std::vector<Piece> pieces;
     for (int y = 0; y < height; ++y) {
         const uint32_t* row = pixels + size_t(y) * pitch;
         pieces.clear();
@@ -83,8 +98,6 @@ PixelRuns PixelRuns::Of(const uint32_t* pixels, int width, int height, int pitch
                 r.runs_.push_back({p.start, p.end - p.start, p.kind == Kind::Opaque});
         r.rowStart_.push_back(static_cast<uint32_t>(r.runs_.size()));
     }
-    r.runs_.shrink_to_fit();
-    return r;
 }
 
 void BlendPicture(const PixelTarget& dst, const PixelSource& src, int x, int y,

@@ -28,6 +28,12 @@ class PixelRuns {
     PixelRuns() = default;
     // ARGB8888 pixels, `pitch` pixels from one row to the next.
     static PixelRuns Of(const uint32_t* pixels, int width, int height, int pitch);
+    // The same in place, keeping the room these runs had.
+    void Remake(const uint32_t* pixels, int width, int height, int pitch);
+    void Clear() {
+        runs_.clear();
+        rowStart_.clear();
+    }
 
     int height() const { return static_cast<int>(rowStart_.empty() ? 0 : rowStart_.size() - 1); }
     // The runs of row y, left to right; clear pixels lie between them.

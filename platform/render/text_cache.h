@@ -44,7 +44,10 @@ TextBox TextBoxOf(const DrawCommand& c, const PixelRect& box, float pixelsPerUni
 // The entries without their blocks: keys, the order of drawing, the byte count.
 class TextSlots {
   public:
-    TextSlots(int keepFrames, size_t keepBytes) : keepFrames_(keepFrames), keepBytes_(keepBytes) {}
+    TextSlots(int keepFrames, size_t keepBytes) : keepFrames_(keepFrames), keepBytes_(keepBytes) {
+        slots_.reserve(64);
+        free_.reserve(64);
+    }
 
     struct Found {
         int slot = -1;

@@ -61,6 +61,7 @@ struct TextLines {
     int lineHeight = 0;
     std::vector<std::string> lines;
     bool cut = false;  // an ellipsis was put in
+    std::string work;  // room for measuring a cut line
 
     int BlockHeight() const {
         return lines.empty() ? 0 : lineSkip * static_cast<int>(lines.size() - 1) + lineHeight;
@@ -70,5 +71,8 @@ struct TextLines {
 inline constexpr std::string_view kEllipsis = "\xE2\x80\xA6";  // "…"
 
 TextLines LayoutText(std::string_view text, const TextBox& box, TextMeasure& measure);
+// The same into `out`, reusing its room: a renderer that keeps one allocates nothing for a text
+// laid out like the last.
+void LayoutText(std::string_view text, const TextBox& box, TextMeasure& measure, TextLines& out);
 
 }  // namespace eng

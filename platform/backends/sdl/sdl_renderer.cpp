@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/assets.h"
+#include "platform/backends/sdl/decode_pool.h"
 #include "platform/backends/sdl/sdl_pictures.h"
 #include "platform/backends/sdl/sdl_text.h"
 #include "platform/log.h"
@@ -46,13 +47,41 @@ bool CoversCanvas(const DrawCommand& c, const CanvasFit& fit, const SDL_Rect& ca
     return contains(ToSdl(fit.ToPixels(c.rect)));
 }
 
+// The tint worked into a picture's copy: the reference tints every pixel as it blends it, the
+// fast path has the tint's colour in the copy and fades by alpha alone.
+uint32_t CopyTint(const DrawCommand& c, bool referenceBlend) {
+    return referenceBlend ? 0xFFFFFFu
+                          : uint32_t(ColorByte(c.color.r)) << 16 |
+                                uint32_t(ColorByte(c.color.g)) << 8 | ColorByte(c.color.b);
+}
+
+// Every picture of a frame handed to the cache before any is drawn, through the same walk as the
+// drawing, so that their decoding runs beside it (sdl_pictures.h).
+struct PicturePrefetch final : CommandPainter {
+    PicturePrefetch(SdlPictureCache& p, bool reference) : pictures(p), referenceBlend(reference) {}
+    void Clip(const PixelRect&) override {}
+    void Picture(const DrawCommand& c, const CanvasFit& fit) override {
+        int w = c.pictureWidth, h = c.pictureHeight;
+        pictures.KnownSize(c.picturePath, w, h);
+        PixelRect dst = fit.ToPixels(PictureRect(c, float(w), float(h)));
+        if (dst.w <= 0 || dst.h <= 0) return;
+        pictures.Prefetch(c.picturePath, c.pictureFile, c.pictureWidth, c.pictureHeight, dst.w,
+                          dst.h, CopyTint(c, referenceBlend));
+    }
+    void Text(const DrawCommand&, const PixelRect&, float) override {}
+    void Panel(const DrawCommand&, const PixelRect&, int, int) override {}
+
+    SdlPictureCache& pictures;
+    bool referenceBlend;
+};
+
 }  // namespace
 
 struct SdlRenderer::Impl final : CommandPainter {
     Impl(SDL_Renderer* r, SdlRendererOptions o)
         : renderer(r),
           referenceBlend(o.referenceBlend),
-          pictures(r),
+          pictures(r, 120, o.decodeOnWorkers ? &DecodePool::Shared() : nullptr),
           texts(r, o.fontFolders.empty() ? DefaultFontFolders() : o.fontFolders, o.textKeepFrames,
                 o.textKeepBytes) {}
     ~Impl() {
@@ -74,7 +103,7 @@ struct SdlRenderer::Impl final : CommandPainter {
     void Panel(const DrawCommand& c, const PixelRect& r, int radius, int outline) override;
     void RoundedRect(const SDL_Rect& r, int radius, int thickness, const Color& color);
     void RoundedRectDirect(const SDL_Rect& r, int radius, int thickness, uint32_t argb);
-    void Blit(SDL_Surface& pixels, const PixelRuns& runs, const SDL_Rect& dst, const Color& tint);
+    void Blit(const PixelSource& pixels, const SDL_Rect& dst, const Color& tint);
 
     SDL_Renderer* renderer;
     bool referenceBlend;
@@ -93,18 +122,15 @@ void SdlRenderer::Impl::Picture(const DrawCommand& c, const CanvasFit& fit) {
     Rect r = PictureRect(c, float(own.width), float(own.height));
     SDL_Rect dst = ToSdl(fit.ToPixels(r));
     if (dst.w <= 0 || dst.h <= 0) return;
-    // The reference tints every pixel as it blends it; the fast path has the tint's colour
-    // worked into the copy and fades by alpha alone.
-    uint32_t rgb = referenceBlend ? 0xFFFFFFu
-                                  : uint32_t(ColorByte(c.color.r)) << 16 |
-                                        uint32_t(ColorByte(c.color.g)) << 8 | ColorByte(c.color.b);
     const SdlPictureCache::Picture* p =
-        &pictures.ForSize(c.picturePath, c.pictureFile, dst.w, dst.h, rgb);
+        &pictures.ForSize(c.picturePath, c.pictureFile, dst.w, dst.h, CopyTint(c, referenceBlend));
     int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
     if (p->pixels && !flip) {
         if (c.fillAmount < 1.0f)
             dst.w = std::max(1, static_cast<int>(std::lround(dst.w * c.fillAmount)));
-        Blit(*p->pixels, p->runs, dst, referenceBlend ? c.color : Color{1, 1, 1, c.color.a});
+        const SDL_Surface& px = *p->pixels;
+        Blit({static_cast<const uint32_t*>(px.pixels), px.w, px.h, px.pitch / 4, &p->runs}, dst,
+             referenceBlend ? c.color : Color{1, 1, 1, c.color.a});
         return;
     }
     SDL_Texture* texture = p->texture;
@@ -129,15 +155,14 @@ void SdlRenderer::Impl::Picture(const DrawCommand& c, const CanvasFit& fit) {
 
 // Pixels of the same size as their place, blended straight into the software target: the
 // commands queued before are drawn first so that the order holds.
-void SdlRenderer::Impl::Blit(SDL_Surface& pixels, const PixelRuns& runs, const SDL_Rect& dst,
-                             const Color& tint) {
+void SdlRenderer::Impl::Blit(const PixelSource& pixels, const SDL_Rect& dst, const Color& tint) {
     SDL_Rect area = Intersect(dst, currentClip);
     if (!direct || area.w <= 0 || area.h <= 0) return;
     SDL_RenderFlush(renderer);
     uint32_t t = uint32_t(ColorByte(tint.a)) << 24 | uint32_t(ColorByte(tint.r)) << 16 |
                  uint32_t(ColorByte(tint.g)) << 8 | ColorByte(tint.b);
-    PixelSource in{static_cast<const uint32_t*>(pixels.pixels), pixels.w, pixels.h,
-                   pixels.pitch / 4, referenceBlend ? nullptr : &runs};
+    PixelSource in = pixels;
+    if (referenceBlend) in.runs = nullptr;
     BlendPicture(Target(), in, dst.x, dst.y, {area.x, area.y, area.w, area.h}, t, Path());
 }
 
@@ -161,7 +186,8 @@ void SdlRenderer::Impl::Text(const DrawCommand& c, const PixelRect& box, float p
     SDL_Rect dst{at.x, at.y, b.width, b.height};
     if (b.pixels) {
         // The ink is in the pixels already; the tint only fades them.
-        Blit(*b.pixels, b.runs, dst, {1, 1, 1, c.color.a});
+        Blit({b.pixels->data.data(), b.width, b.height, b.width, &b.pixels->runs}, dst,
+             {1, 1, 1, c.color.a});
         return;
     }
     SDL_SetTextureAlphaMod(b.texture, ColorByte(c.color.a));
@@ -318,6 +344,8 @@ void SdlRenderer::Draw(const std::vector<DrawCommand>& commands) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(target_, &w, &h);
     CanvasFit fit = CanvasFit::For(w, h);
+    PicturePrefetch prefetch(impl_->pictures, impl_->referenceBlend);
+    PaintCommands(commands, fit, prefetch);
     SDL_RenderSetClipRect(target_, nullptr);
     impl_->currentClip = {0, 0, -1, -1};
     SDL_SetRenderDrawColor(target_, ColorByte(kLetterboxColor.r), ColorByte(kLetterboxColor.g),

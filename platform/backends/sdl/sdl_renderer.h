@@ -1,8 +1,9 @@
 #pragma once
-// The SDL2 renderer: pictures through SDL2_image (which rasterises the SVG art), texts through
-// SDL2_ttf, panels from cached corner pieces. It draws with any SDL_Renderer: a window's, or a
-// software renderer on a surface (OffscreenRenderer), which needs no display at all. This header
-// names SDL's types without including SDL, so tests, benchmarks and the driver can use it.
+// The SDL2 renderer: pictures through SDL2_image (which rasterises the SVG art), texts drawn by
+// FreeType and placed by HarfBuzz (font_raster.h), panels from cached corner pieces. It draws with
+// any SDL_Renderer: a window's, or a software renderer on a surface (OffscreenRenderer), which
+// needs no display at all. This header names SDL's types without including SDL, so tests,
+// benchmarks and the driver can use it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +29,10 @@ struct SdlRendererOptions {
     // Software targets: every pixel of a picture or text through the scalar blend, nothing skipped
     // or copied. Slow; the pixels the fast paths must give, for tests to compare against.
     bool referenceBlend = false;
+    // Baked pictures decoded on the shared pool's workers while the frame draws
+    // (sdl_pictures.h); off, every picture is decoded in the frame's thread as it is reached.
+    // The pixels are the same either way.
+    bool decodeOnWorkers = true;
 };
 
 class SdlRenderer : public Renderer {

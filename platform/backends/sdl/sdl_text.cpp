@@ -1,7 +1,6 @@
 #include "platform/backends/sdl/sdl_text.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -10,55 +9,19 @@
 namespace eng {
 namespace {
 
-class FontMeasure : public RememberingMeasure {
-  public:
-    FontMeasure(SdlFonts& fonts, const std::string& file) : fonts_(fonts), file_(file) {}
-    int MeasureWidth(std::string_view utf8, int px) override {
-        scratch_.assign(utf8);
-        TTF_Font* f = fonts_.Open(file_, px);
-        int w = 0, h = 0;
-        if (f) TTF_SizeUTF8(f, scratch_.c_str(), &w, &h);
-        return w;
-    }
-    int LineSkip(int px) override {
-        TTF_Font* f = fonts_.Open(file_, px);
-        return f ? TTF_FontLineSkip(f) : px;
-    }
-    int LineHeight(int px) override {
-        TTF_Font* f = fonts_.Open(file_, px);
-        return f ? TTF_FontHeight(f) : px;
-    }
-
-  private:
-    SdlFonts& fonts_;
-    const std::string& file_;
-    std::string scratch_;
-};
-
 int Place(int h, int span, int width) {
     return h == 0 ? 0 : h == 2 ? span - width : (span - width) / 2;
 }
 
 }  // namespace
 
-SdlFonts::SdlFonts(std::vector<std::string> folders) : folders_(std::move(folders)) {
-    if (TTF_Init() == 0) {
-        ttfStarted_ = true;
-    } else {
-        Log::Error(std::string("Fonts unavailable: ") + TTF_GetError());
-    }
-}
-
-SdlFonts::~SdlFonts() {
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
-    if (ttfStarted_) TTF_Quit();
-}
+SdlFonts::SdlFonts(std::vector<std::string> folders) : folders_(std::move(folders)) {}
 
 const std::string& SdlFonts::FileFor(std::string_view name, bool bold) {
+    auto& files = files_[bold ? 1 : 0];
+    auto it = files.find(name);
+    if (it != files.end()) return it->second;
     std::string wanted = std::string(name) + (bold ? "-Bold" : "");
-    auto it = files_.find(wanted);
-    if (it != files_.end()) return it->second;
     std::string found;
     for (const std::string& candidate :
          {wanted, std::string(bold ? "DejaVuSans-Bold" : "DejaVuSans")}) {
@@ -72,38 +35,76 @@ const std::string& SdlFonts::FileFor(std::string_view name, bool bold) {
         if (!found.empty()) break;
     }
     if (found.empty()) Log::Error("Font not found: " + wanted);
-    return files_.emplace(std::move(wanted), std::move(found)).first->second;
+    return files.emplace(std::string(name), std::move(found)).first->second;
 }
 
-TTF_Font* SdlFonts::Open(const std::string& file, int pixelSize) {
-    if (!ttfStarted_ || file.empty()) return nullptr;
-    auto key = std::make_pair(file, pixelSize);
-    auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(file.c_str(), pixelSize);
-    if (!font) Log::Error("Font could not be opened: " + file + ": " + TTF_GetError());
-    fonts_.emplace(std::move(key), font);
-    return font;
+int SdlTextCache::Measure::MeasureWidth(std::string_view utf8, int px) {
+    FontRaster::Face* f = fonts_.Open(*file_, px);
+    return f ? fonts_.raster().Measure(*f, utf8).width : 0;
+}
+
+int SdlTextCache::Measure::LineSkip(int px) {
+    FontRaster::Face* f = fonts_.Open(*file_, px);
+    return f ? FontRaster::LineSkip(*f) : px;
+}
+
+int SdlTextCache::Measure::LineHeight(int px) {
+    FontRaster::Face* f = fonts_.Open(*file_, px);
+    return f ? FontRaster::Height(*f) : px;
 }
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::vector<std::string> fontFolders,
                            int keepFrames, size_t keepBytes)
-    : renderer_(renderer), fonts_(std::move(fontFolders)), cache_(keepFrames, keepBytes) {}
+    : renderer_(renderer),
+      fonts_(std::move(fontFolders)),
+      cache_(keepFrames, keepBytes),
+      measure_(fonts_) {}
 
 SdlTextCache::~SdlTextCache() {
-    cache_.Clear(Free);
+    cache_.Clear([this](Block& b) { Free(b); });
 }
 
 void SdlTextCache::SetSoftwareCopies(bool on) {
     if (on == softwareCopies_) return;
     softwareCopies_ = on;
-    cache_.Clear(Free);
+    cache_.Clear([this](Block& b) { Free(b); });
 }
 
 void SdlTextCache::Free(Block& b) {
     if (b.texture) SDL_DestroyTexture(b.texture);
-    if (b.pixels) SDL_FreeSurface(b.pixels);
+    if (b.pixels) {
+        b.pixels->runs.Clear();
+        // Back to the pool, whose room is kept for the next text of about its size.
+        for (auto& p : spare_) {
+            if (!p) {
+                p.reset(b.pixels);
+                b.pixels = nullptr;
+                break;
+            }
+        }
+        if (b.pixels) spare_.emplace_back(b.pixels);
+    }
     b = Block{};
+}
+
+SdlTextCache::Pixels* SdlTextCache::TakePixels(size_t count) {
+    // The smallest spare that holds them, else the largest (it grows).
+    std::unique_ptr<Pixels>* best = nullptr;
+    for (auto& p : spare_) {
+        if (!p) continue;
+        size_t room = p->data.capacity();
+        if (!best) {
+            best = &p;
+            continue;
+        }
+        size_t bestRoom = (*best)->data.capacity();
+        bool fits = room >= count, bestFits = bestRoom >= count;
+        if ((fits && (!bestFits || room < bestRoom)) || (!fits && !bestFits && room > bestRoom))
+            best = &p;
+    }
+    Pixels* out = best ? best->release() : new Pixels;
+    out->data.resize(count);
+    return out;
 }
 
 const SdlTextCache::Block& SdlTextCache::Get(const DrawCommand& c, const PixelRect& box,
@@ -111,81 +112,70 @@ const SdlTextCache::Block& SdlTextCache::Get(const DrawCommand& c, const PixelRe
     auto found = cache_.Find(TextKey::Of(c, box, pixelsPerUnit));
     Block& b = found.block;
     if (found.fresh) {
-        b = Make(c, box, pixelsPerUnit);
+        Make(b, c, box, pixelsPerUnit);
         cache_.AddBytes(found.slot, size_t(b.width) * b.height * 4);
-    } else if (b.pixels && b.runs.height() == 0 && found.drawnEarlier) {
+    } else if (b.pixels && b.pixels->runs.height() == 0 && found.drawnEarlier) {
         // Runs pay off for a text that stays; one that changes in every frame is blended whole.
-        b.runs = PixelRuns::Of(static_cast<const uint32_t*>(b.pixels->pixels), b.width, b.height,
-                               b.pixels->pitch / 4);
-        cache_.AddBytes(found.slot, b.runs.Bytes());
+        b.pixels->runs.Remake(b.pixels->data.data(), b.width, b.height, b.width);
+        cache_.AddBytes(found.slot, b.pixels->runs.Bytes());
     }
     return b;
 }
 
-SdlTextCache::Block SdlTextCache::Make(const DrawCommand& c, const PixelRect& box,
-                                       float pixelsPerUnit) {
-    Block block;
+void SdlTextCache::Make(Block& block, const DrawCommand& c, const PixelRect& box,
+                        float pixelsPerUnit) {
+    block = Block{};
     const std::string& file = fonts_.FileFor(c.font, c.bold);
-    if (file.empty()) return block;
-    FontMeasure measure(fonts_, file);
-    TextLines laid = LayoutText(c.text, TextBoxOf(c, box, pixelsPerUnit), measure);
-    TTF_Font* font = fonts_.Open(file, laid.pixelSize);
-    if (!font) return block;
+    if (file.empty()) return;
+    measure_.Use(file);
+    LayoutText(c.text, TextBoxOf(c, box, pixelsPerUnit), measure_, laid_);
+    FontRaster::Face* face = fonts_.Open(file, laid_.pixelSize);
+    if (!face) return;
 
-    SDL_Color ink{ColorByte(c.color.r), ColorByte(c.color.g), ColorByte(c.color.b), 255};
-    std::vector<SDL_Surface*> rendered;
+    lines_.clear();
     int width = 0;
-    for (const std::string& line : laid.lines) {
-        SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), ink);
-        rendered.push_back(s);
-        if (s) width = std::max(width, s->w);
+    for (const std::string& line : laid_.lines) {
+        FontRaster::Line l = fonts_.raster().Measure(*face, line);
+        lines_.push_back(l);
+        width = std::max(width, l.width);
     }
-    int height = laid.BlockHeight();
-    if (width > 0 && height > 0) {
-        SDL_Surface* sheet = nullptr;
-        SDL_Surface* only = rendered.size() == 1 ? rendered[0] : nullptr;
-        if (only && only->w == width && only->h == height &&
-            only->format->format == SDL_PIXELFORMAT_ARGB8888) {
-            // Most texts are one line: that line's pixels are the block as they stand.
-            sheet = only;
-            rendered[0] = nullptr;
-        } else {
-            sheet = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        }
-        if (sheet && sheet != only) {
-            SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, ink.r, ink.g, ink.b, 0));
-            int h = HorizontalOf(c.alignment);
-            for (size_t i = 0; i < rendered.size(); ++i) {
-                if (!rendered[i]) continue;
-                SDL_SetSurfaceBlendMode(rendered[i], SDL_BLENDMODE_NONE);
-                SDL_Rect at{Place(h, width, rendered[i]->w), static_cast<int>(i) * laid.lineSkip,
-                            rendered[i]->w, rendered[i]->h};
-                SDL_BlitSurface(rendered[i], nullptr, sheet, &at);
-            }
-        }
-        if (sheet) {
-            if (softwareCopies_) {
-                block.pixels = sheet;
-                block.width = width;
-                block.height = height;
-            } else {
-                block.texture = SDL_CreateTextureFromSurface(renderer_, sheet);
-                if (block.texture) {
-                    SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
-                    block.width = width;
-                    block.height = height;
-                }
-                SDL_FreeSurface(sheet);
-            }
-        }
+    int height = laid_.BlockHeight();
+    if (width <= 0 || height <= 0) return;
+    const uint32_t ink = uint32_t(ColorByte(c.color.r)) << 16 |
+                         uint32_t(ColorByte(c.color.g)) << 8 | ColorByte(c.color.b);
+    Pixels* pixels = TakePixels(size_t(width) * height);
+    std::fill(pixels->data.begin(), pixels->data.end(), ink);
+    int h = HorizontalOf(c.alignment);
+    for (size_t i = 0; i < laid_.lines.size(); ++i) {
+        if (lines_[i].width <= 0) continue;
+        fonts_.raster().Draw(*face, laid_.lines[i], ink, pixels->data.data(), width, height, width,
+                             Place(h, width, lines_[i].width),
+                             static_cast<int>(i) * laid_.lineSkip);
     }
-    for (SDL_Surface* s : rendered)
-        if (s) SDL_FreeSurface(s);
-    return block;
+    if (softwareCopies_) {
+        block.pixels = pixels;
+        block.width = width;
+        block.height = height;
+        return;
+    }
+    block.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      width, height);
+    if (block.texture && SDL_UpdateTexture(block.texture, nullptr, pixels->data.data(),
+                                           width * int(sizeof(uint32_t))) == 0) {
+        SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
+        block.width = width;
+        block.height = height;
+    } else if (block.texture) {
+        SDL_DestroyTexture(block.texture);
+        block.texture = nullptr;
+    }
+    Block spare;
+    spare.pixels = pixels;
+    Free(spare);
 }
 
 void SdlTextCache::EndFrame() {
-    cache_.EndFrame(Free);
+    cache_.EndFrame([this](Block& b) { Free(b); });
 }
 
 }  // namespace eng

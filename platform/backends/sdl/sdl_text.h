@@ -1,15 +1,19 @@
 #pragma once
-// Texts for the SDL renderer: fonts by name and pixel size, and one texture (or, for a software
-// target, one surface of pixels) per laid-out text, kept by the text cache (text_cache.h).
+// Texts for the SDL renderer: fonts by name and pixel size (font_raster.h), and one block of
+// pixels per laid-out text (for a window's accelerated renderer, a texture made from them), kept
+// by the text cache (text_cache.h). A text that changes takes the room of one dropped before:
+// blocks' pixels come from a pool, and layout, measuring and drawing reuse what they had, so that
+// a timer ticking allocates nothing.
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/backends/sdl/font_raster.h"
 #include "platform/render/canvas_fit.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/pixel_runs.h"
@@ -21,19 +25,18 @@ namespace eng {
 class SdlFonts {
   public:
     explicit SdlFonts(std::vector<std::string> folders);
-    ~SdlFonts();
-    SdlFonts(const SdlFonts&) = delete;
-    SdlFonts& operator=(const SdlFonts&) = delete;
 
     // The font file for a name ("DejaVuSans") and weight; "" when none is found.
     const std::string& FileFor(std::string_view name, bool bold);
-    TTF_Font* Open(const std::string& file, int pixelSize);
+    FontRaster::Face* Open(const std::string& file, int pixelSize) {
+        return raster_.Open(file, pixelSize);
+    }
+    FontRaster& raster() { return raster_; }
 
   private:
     std::vector<std::string> folders_;
-    std::map<std::string, std::string, std::less<>> files_;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
-    bool ttfStarted_ = false;
+    std::map<std::string, std::string, std::less<>> files_[2];  // by name, regular and bold
+    FontRaster raster_;
 };
 
 class SdlTextCache {
@@ -44,17 +47,23 @@ class SdlTextCache {
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
+    // ARGB8888 pixels, the ink's colour with the glyphs' coverage as alpha, and their runs once
+    // the text has been drawn in two frames.
+    struct Pixels {
+        std::vector<uint32_t> data;
+        PixelRuns runs;
+    };
     struct Block {
-        SDL_Texture* texture = nullptr;  // nullptr: nothing to draw (unless `pixels`)
-        // For a software target, plain ARGB8888 pixels that the renderer blends itself.
-        SDL_Surface* pixels = nullptr;
-        PixelRuns runs;  // of `pixels`, once it has been drawn in two frames
+        SDL_Texture* texture = nullptr;  // a window's: nullptr unless made from `pixels`
+        // For a software target, the pixels that the renderer blends itself; nullptr: nothing
+        // to draw (unless `texture`).
+        Pixels* pixels = nullptr;
         int width = 0;
         int height = 0;
     };
     // Blocks as pixels instead of textures; switching drops the blocks made for the other kind.
     void SetSoftwareCopies(bool on);
-    // The text of `c` laid out in a box of `box` pixels; the texture is the text's own extent.
+    // The text of `c` laid out in a box of `box` pixels; the block is the text's own extent.
     const Block& Get(const DrawCommand& c, const PixelRect& box, float pixelsPerUnit);
     // Drops what was not drawn lately; once per frame.
     void EndFrame();
@@ -63,13 +72,36 @@ class SdlTextCache {
     size_t Bytes() const { return cache_.Bytes(); }
 
   private:
-    Block Make(const DrawCommand& c, const PixelRect& box, float pixelsPerUnit);
-    static void Free(Block& b);
+    // Measures with the raster's faces of one font file, remembering widths for one layout.
+    class Measure : public RememberingMeasure {
+      public:
+        explicit Measure(SdlFonts& fonts) : fonts_(fonts) {}
+        void Use(const std::string& file) {
+            file_ = &file;
+            Forget();
+        }
+        int MeasureWidth(std::string_view utf8, int px) override;
+        int LineSkip(int px) override;
+        int LineHeight(int px) override;
+
+      private:
+        SdlFonts& fonts_;
+        const std::string* file_ = nullptr;
+    };
+
+    void Make(Block& block, const DrawCommand& c, const PixelRect& box, float pixelsPerUnit);
+    void Free(Block& b);
+    Pixels* TakePixels(size_t count);
 
     SDL_Renderer* renderer_;
     SdlFonts fonts_;
     bool softwareCopies_ = false;
     TextCache<Block> cache_;
+    Measure measure_;
+    TextLines laid_;
+    std::vector<FontRaster::Line> lines_;
+    // Pixels of blocks dropped, to be taken again; and those of a window's texture being made.
+    std::vector<std::unique_ptr<Pixels>> spare_;
 };
 
 }  // namespace eng

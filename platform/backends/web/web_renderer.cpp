@@ -12,14 +12,14 @@ namespace {
 // The commands as calls of the page's canvas.
 class PagePainter final : public CommandPainter {
   public:
-    PagePainter(std::unordered_map<std::string, int>& pictures, WebTextCache& texts)
+    PagePainter(WebRenderer::PictureIds& pictures, WebTextCache& texts)
         : pictures_(pictures), texts_(texts) {}
 
     void Clip(const PixelRect& clip) override { gatolar_web_clip(clip.x, clip.y, clip.w, clip.h); }
 
     void Picture(const DrawCommand& c, const CanvasFit& fit) override {
         if (c.pictureFile.empty()) return;
-        auto it = pictures_.find(std::string(c.pictureFile));
+        auto it = pictures_.find(c.pictureFile);
         if (it == pictures_.end()) {
             std::string file(c.pictureFile);
             it = pictures_.emplace(file, gatolar_web_picture_open(file.c_str())).first;
@@ -47,7 +47,7 @@ class PagePainter final : public CommandPainter {
     }
 
   private:
-    std::unordered_map<std::string, int>& pictures_;
+    WebRenderer::PictureIds& pictures_;
     WebTextCache& texts_;
 };
 

@@ -4,6 +4,7 @@
 // drawn at; texts are laid out here and drawn by the page with the bundled font.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/backends/web/web_text.h"
@@ -23,11 +24,17 @@ class WebRenderer : public Renderer {
     void Draw(const std::vector<DrawCommand>& commands) override;
     Stats GetStats() const override;
 
+    // The page's picture id by file, found by the drawn command's view without a copy.
+    struct FileHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using PictureIds = std::unordered_map<std::string, int, FileHash, std::equal_to<>>;
+
   private:
     int width_ = 1;
     int height_ = 1;
-    // The page's picture id by file.
-    std::unordered_map<std::string, int> pictures_;
+    PictureIds pictures_;
     WebTextCache texts_;
 };
 

@@ -8,29 +8,20 @@
 #include "platform/render/text_layout.h"
 
 namespace eng {
-namespace {
+int WebTextCache::PageMeasure::MeasureWidth(std::string_view utf8, int px) {
+    scratch_.assign(utf8);
+    return gatolar_web_text_width(bold_, px, scratch_.c_str());
+}
 
-class PageMeasure : public RememberingMeasure {
-  public:
-    explicit PageMeasure(bool bold) : bold_(bold) {}
-    int MeasureWidth(std::string_view utf8, int px) override {
-        scratch_.assign(utf8);
-        return gatolar_web_text_width(bold_, px, scratch_.c_str());
-    }
-    int LineSkip(int px) override { return LineHeight(px); }
-    int LineHeight(int px) override {
-        int m[2];
-        Metrics(px, m);
-        return m[0] + m[1];
-    }
-    void Metrics(int px, int* m) { gatolar_web_font_metrics(bold_, px, m); }
+int WebTextCache::PageMeasure::LineHeight(int px) {
+    int m[2];
+    Metrics(px, m);
+    return m[0] + m[1];
+}
 
-  private:
-    bool bold_;
-    std::string scratch_;
-};
-
-}  // namespace
+void WebTextCache::PageMeasure::Metrics(int px, int* m) {
+    gatolar_web_font_metrics(bold_, px, m);
+}
 
 WebTextCache::~WebTextCache() {
     cache_.Clear(Free);
@@ -54,10 +45,13 @@ const WebTextCache::Block& WebTextCache::Get(const DrawCommand& c, const PixelRe
 WebTextCache::Block WebTextCache::Make(const DrawCommand& c, const PixelRect& box,
                                        float pixelsPerUnit) {
     Block block;
-    PageMeasure measure(c.bold);
-    TextLines laid = LayoutText(c.text, TextBoxOf(c, box, pixelsPerUnit), measure);
+    PageMeasure& measure = measure_;
+    measure.Use(c.bold);
+    TextLines& laid = laid_;
+    LayoutText(c.text, TextBoxOf(c, box, pixelsPerUnit), measure, laid);
     int width = 0;
-    std::string joined;
+    std::string& joined = joined_;
+    joined.clear();
     for (size_t i = 0; i < laid.lines.size(); ++i) {
         width = std::max(width, measure.Width(laid.lines[i], laid.pixelSize));
         if (i > 0) joined += '\n';
