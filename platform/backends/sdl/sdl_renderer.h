@@ -29,6 +29,9 @@ struct SdlRendererOptions {
     // Software targets: every pixel of a picture or text through the scalar blend, nothing skipped
     // or copied. Slow; the pixels the fast paths must give, for tests to compare against.
     bool referenceBlend = false;
+    // Software targets: what a later opaque panel or picture covers is not drawn (the frame is
+    // the same). Off: every command draws all of itself, for tests to compare against.
+    bool occlusion = true;
 };
 
 class SdlRenderer : public Renderer {
