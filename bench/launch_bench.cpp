@@ -46,13 +46,14 @@ std::string GameProgram() {
 #endif
 }
 
-// One run of the program; the milliseconds until it had run `frames` frames and drawn the last,
-// or < 0.
+// One run of the program (starting `scene` when given, as --scene does); the milliseconds until
+// it had run `frames` frames and drawn the last, or < 0.
 //
 // The screenshot goes into a folder that cannot exist: the frame is drawn as for any screenshot,
 // the file cannot be written, and the error line the driver prints at once is the sign that the
 // frame is there. So no PNG encoding is timed, and any build of the program can be timed alike.
-double LaunchOnce(const std::string& program, const std::string& dataDir, int64_t frames) {
+double LaunchOnce(const std::string& program, const std::string& dataDir, int64_t frames,
+                  const char* scene = nullptr) {
     int toChild[2], fromChild[2];
     if (pipe(toChild) != 0) return -1;
     if (pipe(fromChild) != 0) {
@@ -69,8 +70,18 @@ double LaunchOnce(const std::string& program, const std::string& dataDir, int64_
         if (devNull >= 0) dup2(devNull, 2);
         close(toChild[1]);
         close(fromChild[0]);
-        execl(program.c_str(), program.c_str(), "--headless", "--seed", "1", "--clock",
-              "2026-05-01T09:30", "--data-dir", dataDir.c_str(), static_cast<char*>(nullptr));
+        const char* args[] = {program.c_str(),
+                              "--headless",
+                              "--seed",
+                              "1",
+                              "--clock",
+                              "2026-05-01T09:30",
+                              "--data-dir",
+                              dataDir.c_str(),
+                              scene ? "--scene" : nullptr,
+                              scene,
+                              nullptr};
+        execv(program.c_str(), const_cast<char* const*>(args));
         _exit(127);
     }
     close(toChild[0]);
@@ -94,7 +105,7 @@ double LaunchOnce(const std::string& program, const std::string& dataDir, int64_
 }
 
 // The program launched again and again on a fresh data folder, timed until `frames` had run.
-void TimeLaunches(benchmark::State& state, int64_t frames) {
+void TimeLaunches(benchmark::State& state, int64_t frames, const char* scene = nullptr) {
     std::string program = GameProgram();
     if (program.empty() || !std::filesystem::exists(program)) {
         state.SkipWithError("no game program (set GATOLAR_BENCH_GAME)");
@@ -104,7 +115,7 @@ void TimeLaunches(benchmark::State& state, int64_t frames) {
         std::filesystem::temp_directory_path() / ("gatolar_launch_" + std::to_string(getpid()));
     for (auto _ : state) {
         std::filesystem::remove_all(dir);
-        double ms = LaunchOnce(program, dir.string(), frames);
+        double ms = LaunchOnce(program, dir.string(), frames, scene);
         if (ms < 0) {
             state.SkipWithError("the program drew no frame");
             break;
@@ -290,6 +301,51 @@ BENCHMARK(BM_StartupInProcess)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10)
     ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// --- the main scene's first frame and its pictures --------------------------------------------
+
+// Launch to the first frame of the main scene started directly (--scene Game: the room, the top
+// bar and the tutorial over them), the frame whose pictures cost most to load.
+void BM_LaunchToRoom(benchmark::State& state) {
+    TimeLaunches(state, 1, kGameScene);
+}
+BENCHMARK(BM_LaunchToRoom)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(15)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+// BM_StartupInProcess with the pictures decoded in the frame's thread alone (0) or on the
+// decode workers beside it (1).
+void BM_RoomFrameDecoding(benchmark::State& state) {
+    eng::Log::SetEcho(false);
+    RegisterScenes();
+    eng::SdlRendererOptions options;
+    options.decodeOnWorkers = state.range(0) == 1;
+    for (auto _ : state) {
+        eng::Assets::ClearCache();
+        eng::HeadlessOptions o;
+        o.clockStart = eng::DateTime::FromCivil(2026, 5, 1, 9, 30, 0);
+        eng::HeadlessBackend backend(o);
+        eng::Scenes::Load(kGameScene);
+        backend.NewFrame();
+        auto renderer = eng::MakeOffscreenRenderer(720, 1280, options);
+        if (!renderer) {
+            state.SkipWithError("no offscreen renderer");
+            break;
+        }
+        renderer->DrawEngine(backend.engine());
+        benchmark::DoNotOptimize(renderer->PixelAt(360, 640));
+    }
+}
+BENCHMARK(BM_RoomFrameDecoding)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -5,6 +5,12 @@
 // several times faster for the software renderer. A picture whose size changes from one frame
 // to the next (a tween, a press) is stretched from its own texture until it holds still; copies
 // not drawn for a while are dropped.
+//
+// With a decode pool, the frame first tells the cache every baked picture it is about to draw
+// (Prefetch): what drawing would decode or copy is made on the pool's workers meanwhile, and
+// the drawing waits for one picture at a time, only when it reaches it. The workers make the
+// same pixels the frame would, and every job is taken back before the frame ends, so what a
+// frame shows and what the cache holds after it do not depend on the timing.
 #include <SDL.h>
 
 #include <cstdint>
@@ -13,7 +19,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include "platform/backends/sdl/decode_pool.h"
 #include "platform/render/pixel_runs.h"
 
 namespace eng {
@@ -25,7 +33,9 @@ std::optional<std::string> SvgAtSize(std::string_view svg, int width, int height
 
 class SdlPictureCache {
   public:
-    explicit SdlPictureCache(SDL_Renderer* renderer, int keepFrames = 120);
+    // `pool`: where baked pictures are decoded ahead of their drawing; nullptr for none.
+    explicit SdlPictureCache(SDL_Renderer* renderer, int keepFrames = 120,
+                             DecodePool* pool = nullptr);
     ~SdlPictureCache();
     SdlPictureCache(const SdlPictureCache&) = delete;
     SdlPictureCache& operator=(const SdlPictureCache&) = delete;
@@ -55,6 +65,13 @@ class SdlPictureCache {
     // is copied, not blended, where it is opaque; the caller then tints by alpha alone.
     const Picture& ForSize(std::string_view path, std::string_view file, int width, int height,
                            uint32_t rgbTint = 0xFFFFFF);
+    // The frame is about to draw this picture at width x height (ForSize's arguments); the
+    // sprite's own size stands in until the picture is loaded. For a baked picture, the decoding
+    // and the copy that drawing it would make are started on the pool.
+    void Prefetch(std::string_view path, std::string_view file, int spriteWidth, int spriteHeight,
+                  int width, int height, uint32_t rgbTint = 0xFFFFFF);
+    // The own size of a picture loaded, or being loaded with a size known; false otherwise.
+    bool KnownSize(std::string_view path, int& width, int& height) const;
     void EndFrame();
 
     size_t OwnCount() const;
@@ -94,13 +111,42 @@ class SdlPictureCache {
                    size_t(k.rgbTint) << 20;
         }
     };
+    // What a worker made of a baked picture: its own pixels (nullptr once they became the copy,
+    // as in the frame's own path) and size (0 when unreadable), and a copy at a drawn size.
+    struct Made {
+        SDL_Surface* own = nullptr;
+        int width = 0;
+        int height = 0;
+        bool copyWanted = false;
+        SDL_Surface* copy = nullptr;
+        PixelRuns runs;
+    };
+    struct PendingEntry {
+        std::string file;
+        int width = 0;  // of its copy
+        int height = 0;
+        uint32_t rgbTint = 0xFFFFFF;
+        DecodePool::Job<Made> made;
+    };
+    struct PendingCopy {
+        std::string path;
+        int width = 0;
+        int height = 0;
+        uint32_t rgbTint = 0xFFFFFF;
+        DecodePool::Job<Made> made;
+    };
     Entry& EntryFor(std::string_view path, std::string_view file);
+    Entry& Adopt(std::string_view path, PendingEntry& pending);
+    Picture AdoptCopy(Made& made);
+    // Waits for every job and keeps what they made (or frees it, with `keep` false).
+    void TakeAllPending(bool keep);
     Picture Rasterise(Entry& e, std::string_view path, std::string_view file, int width, int height,
                       uint32_t rgbTint);
 
     void Free(Picture& p);
 
     SDL_Renderer* renderer_;
+    DecodePool* pool_;
     bool softwareCopies_ = false;
     int keepFrames_;
     int64_t frame_ = 0;
@@ -108,6 +154,9 @@ class SdlPictureCache {
     std::unordered_map<SizeKey, Sized, SizeKeyHash> sized_;
     // Sizes asked for without a copy, and the frame they were asked for in.
     std::unordered_map<SizeKey, int64_t, SizeKeyHash> seen_;
+    // Jobs on the pool: pictures not loaded yet (with their first copy), and further copies.
+    std::unordered_map<std::string, PendingEntry, StringHash, std::equal_to<>> pendingEntries_;
+    std::vector<PendingCopy> pendingCopies_;
 };
 
 }  // namespace eng

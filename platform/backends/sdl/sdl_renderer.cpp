@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "platform/assets.h"
+#include "platform/backends/sdl/decode_pool.h"
 #include "platform/backends/sdl/sdl_pictures.h"
 #include "platform/backends/sdl/sdl_text.h"
 #include "platform/log.h"
@@ -47,6 +48,34 @@ bool CoversCanvas(const DrawCommand& c, const CanvasFit& fit, const SDL_Rect& ca
     return contains(ToSdl(fit.ToPixels(c.rect)));
 }
 
+// The tint worked into a picture's copy: the reference tints every pixel as it blends it, the
+// fast path has the tint's colour in the copy and fades by alpha alone.
+uint32_t CopyTint(const DrawCommand& c, bool referenceBlend) {
+    return referenceBlend ? 0xFFFFFFu
+                          : uint32_t(ColorByte(c.color.r)) << 16 |
+                                uint32_t(ColorByte(c.color.g)) << 8 | ColorByte(c.color.b);
+}
+
+// Every picture of a frame handed to the cache before any is drawn, through the same walk as the
+// drawing, so that their decoding runs beside it (sdl_pictures.h).
+struct PicturePrefetch final : CommandPainter {
+    PicturePrefetch(SdlPictureCache& p, bool reference) : pictures(p), referenceBlend(reference) {}
+    void Clip(const PixelRect&) override {}
+    void Picture(const DrawCommand& c, const CanvasFit& fit) override {
+        int w = c.pictureWidth, h = c.pictureHeight;
+        pictures.KnownSize(c.picturePath, w, h);
+        PixelRect dst = fit.ToPixels(PictureRect(c, float(w), float(h)));
+        if (dst.w <= 0 || dst.h <= 0) return;
+        pictures.Prefetch(c.picturePath, c.pictureFile, c.pictureWidth, c.pictureHeight, dst.w,
+                          dst.h, CopyTint(c, referenceBlend));
+    }
+    void Text(const DrawCommand&, const PixelRect&, float) override {}
+    void Panel(const DrawCommand&, const PixelRect&, int, int) override {}
+
+    SdlPictureCache& pictures;
+    bool referenceBlend;
+};
+
 }  // namespace
 
 struct SdlRenderer::Impl final : CommandPainter {
@@ -54,7 +83,7 @@ struct SdlRenderer::Impl final : CommandPainter {
         : renderer(r),
           referenceBlend(o.referenceBlend),
           occlusionOn(o.occlusion),
-          pictures(r),
+          pictures(r, 120, o.decodeOnWorkers ? &DecodePool::Shared() : nullptr),
           texts(r, o.fontFolders.empty() ? DefaultFontFolders() : o.fontFolders, o.textKeepFrames,
                 o.textKeepBytes) {}
     ~Impl() {
@@ -109,12 +138,8 @@ SdlRenderer::Impl::Placed SdlRenderer::Impl::Place(const DrawCommand& c, const C
     if (out.own->width <= 0) return out;
     out.dst = ToSdl(fit.ToPixels(PictureRect(c, float(out.own->width), float(out.own->height))));
     if (out.dst.w <= 0 || out.dst.h <= 0) return out;
-    // The reference tints every pixel as it blends it; the fast path has the tint's colour
-    // worked into the copy and fades by alpha alone.
-    uint32_t rgb = referenceBlend ? 0xFFFFFFu
-                                  : uint32_t(ColorByte(c.color.r)) << 16 |
-                                        uint32_t(ColorByte(c.color.g)) << 8 | ColorByte(c.color.b);
-    out.sized = &pictures.ForSize(c.picturePath, c.pictureFile, out.dst.w, out.dst.h, rgb);
+    out.sized = &pictures.ForSize(c.picturePath, c.pictureFile, out.dst.w, out.dst.h,
+                                  CopyTint(c, referenceBlend));
     return out;
 }
 
@@ -396,6 +421,8 @@ void SdlRenderer::Draw(const std::vector<DrawCommand>& commands) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(target_, &w, &h);
     CanvasFit fit = CanvasFit::For(w, h);
+    PicturePrefetch prefetch(impl_->pictures, impl_->referenceBlend);
+    PaintCommands(commands, fit, prefetch);
     SDL_RenderSetClipRect(target_, nullptr);
     impl_->currentClip = {0, 0, -1, -1};
     SDL_SetRenderDrawColor(target_, ColorByte(kLetterboxColor.r), ColorByte(kLetterboxColor.g),

@@ -32,6 +32,10 @@ struct SdlRendererOptions {
     // Software targets: what a later opaque panel or picture covers is not drawn (the frame is
     // the same). Off: every command draws all of itself, for tests to compare against.
     bool occlusion = true;
+    // Baked pictures decoded on the shared pool's workers while the frame draws
+    // (sdl_pictures.h); off, every picture is decoded in the frame's thread as it is reached.
+    // The pixels are the same either way.
+    bool decodeOnWorkers = true;
 };
 
 class SdlRenderer : public Renderer {
