@@ -10,6 +10,17 @@
 namespace {
 constexpr double kPulsePeriod = 1.2;  // seconds
 constexpr float kNudge = 10.0f;       // how far the arrows lean towards their edge
+
+// The object's first T, the one GetComponent finds, kept in `kept` for the next frames.
+template <class T>
+T* KeptComponent(eng::Object& object, eng::Ref<T>& kept) {
+    T* found = kept.Get();
+    if (found && !found->IsDestroying() && &found->object() == &object) return found;
+    found = object.GetComponent<T>();
+    kept = found;
+    return found;
+}
+
 }  // namespace
 
 void SceneryScrollHint::OnStart() {
@@ -18,7 +29,7 @@ void SceneryScrollHint::OnStart() {
 }
 
 void SceneryScrollHint::OnFrame() {
-    auto* scroll = GetComponent<eng::ScrollView>();
+    eng::ScrollView* scroll = KeptComponent(object(), scroll_);
     eng::Object* content = scroll ? scroll->content.Get() : nullptr;
     if (scroll && content && scroll->IsDragging()) {
         eng::Tween::KillAll(*content);
@@ -34,19 +45,22 @@ void SceneryScrollHint::OnFrame() {
         left = room.min.x < shown.min.x - 1;
         right = room.max.x > shown.max.x + 1;
     }
-    const float pulse = static_cast<float>(
-        0.5 + 0.5 * std::sin(eng::Time::time() * 2 * 3.14159265358979 / kPulsePeriod));
-    Show(leftArrow.Get(), left, pulse);
-    Show(rightArrow.Get(), right, pulse);
+    float pulse = 0.0f;  // a hidden arrow has no use for it
+    if (left || right)
+        pulse = static_cast<float>(
+            0.5 + 0.5 * std::sin(eng::Time::time() * 2 * 3.14159265358979 / kPulsePeriod));
+    Show(leftArrow.Get(), leftPicture_, left, pulse);
+    Show(rightArrow.Get(), rightPicture_, right, pulse);
 }
 
-void SceneryScrollHint::Show(eng::Object* arrow, bool shown, float pulse) {
+void SceneryScrollHint::Show(eng::Object* arrow, eng::Ref<eng::Image>& picture, bool shown,
+                             float pulse) {
     if (!arrow) return;
     if (arrow->activeSelf() != shown) arrow->SetActive(shown);
     if (!shown) return;
     // The arrow's picture is its one child, which leans out and back inside the arrow's box.
     eng::Object* mark = arrow->ChildCount() > 0 ? arrow->Child(0) : nullptr;
     if (!mark) return;
-    if (auto* picture = mark->GetComponent<eng::Image>()) picture->color.a = 0.6f + 0.4f * pulse;
+    if (auto* image = KeptComponent(*mark, picture)) image->color.a = 0.6f + 0.4f * pulse;
     mark->layout.anchoredPosition.x = (arrow == leftArrow.Get() ? -kNudge : kNudge) * pulse;
 }

@@ -5,6 +5,7 @@
 // scroll view "Scenery"; while the player drags, it also stops any glide that would fight the
 // finger (a cat being brought into view).
 #include "platform/object.h"
+#include "platform/widgets.h"
 
 class SceneryScrollHint : public eng::ComponentOf<SceneryScrollHint> {
   public:
@@ -18,9 +19,17 @@ class SceneryScrollHint : public eng::ComponentOf<SceneryScrollHint> {
     void VisitRefs(eng::RefVisitor& v) override {
         v(leftArrow);
         v(rightArrow);
+        v(scroll_);
+        v(leftPicture_);
+        v(rightPicture_);
     }
 
   private:
-    void Show(eng::Object* arrow, bool shown, float pulse);
+    void Show(eng::Object* arrow, eng::Ref<eng::Image>& picture, bool shown, float pulse);
     bool dragged_ = false;
+    // The scroll view and the arrows' pictures, kept once found: looking them up by type every
+    // frame was nearly half of the hint's frame.
+    eng::Ref<eng::ScrollView> scroll_;
+    eng::Ref<eng::Image> leftPicture_;
+    eng::Ref<eng::Image> rightPicture_;
 };

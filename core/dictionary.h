@@ -39,8 +39,18 @@ class Dictionary {
         size_t cells = 8;
         while (cells < 2 * std::size(pairs)) cells *= 2;
         d.table_.assign(cells, 0);
-        for (auto& [k, v] : pairs)
-            if (!d.Insert(k, std::move(v), true)) return std::nullopt;
+        // Every entry is an add to a table that stays at most half full: Insert's steps with
+        // one probe per key.
+        for (auto& [k, v] : pairs) {
+            size_t cell = d.CellOf(k);
+            if (d.table_[cell] != 0) return std::nullopt;
+            if (d.buckets_ == 0) d.buckets_ = dictionary_detail::DictionaryPrime(0);
+            if (static_cast<int32_t>(d.slots_.size()) == d.buckets_)
+                d.buckets_ = dictionary_detail::DictionaryExpand(d.buckets_);
+            d.slots_.emplace_back(std::in_place, k, std::move(v));
+            d.next_.push_back(-1);
+            d.table_[cell] = static_cast<int32_t>(d.slots_.size());
+        }
         d.version_ = version;
         return d;
     }

@@ -33,12 +33,18 @@ size_t Utf8SequenceLength(std::string_view s) {
 }
 
 bool ValidUtf8(std::string_view s) {
+    constexpr uint64_t kHighBits = 0x8080808080808080u;
     size_t i = 0;
     while (i < s.size()) {
-        // Plain ASCII runs are the common case: skip them eight bytes at a time.
-        uint64_t word;
-        if (i + 8 <= s.size() &&
-            (std::memcpy(&word, s.data() + i, 8), !(word & 0x8080808080808080u))) {
+        // Plain ASCII runs are the common case (type names are long): skip them 32 bytes at a
+        // time, then eight.
+        uint64_t word[4];
+        if (i + 32 <= s.size() && (std::memcpy(word, s.data() + i, 32),
+                                   !((word[0] | word[1] | word[2] | word[3]) & kHighBits))) {
+            i += 32;
+            continue;
+        }
+        if (i + 8 <= s.size() && (std::memcpy(word, s.data() + i, 8), !(word[0] & kHighBits))) {
             i += 8;
             continue;
         }

@@ -25,6 +25,8 @@ struct MemberDef {
 class Writer {
   public:
     std::string& bytes() { return out_; }
+    // Room for this many bytes in all, so that a stream of about that size grows no more.
+    void Reserve(size_t bytes) { out_.reserve(bytes); }
 
     void Header(int32_t rootId, int32_t headerId);
     void Library(int32_t id, std::string_view name);
@@ -79,6 +81,8 @@ class ObjectIds {
         int32_t id;
         bool isNew;
     };
+    // A save has some sixty objects of its own: their table never grows.
+    ObjectIds() { objects_.reserve(128); }
     // An object of ours, identified by its address and a tag that tells apart things that may
     // share an address (a list and the array of its items).
     Lookup Object(const void* address, int tag);

@@ -31,3 +31,10 @@ struct DecodedSave {
 // Reads a save file. Only the game's classes and the runtime's list, dictionary, key-value pair
 // and default comparer types are taken; anything else reachable from the root is an error.
 nrbf::Result<DecodedSave> DecodeSave(std::string_view bytes);
+
+// The two ways DecodeSave reads, tried in this order. The fast one takes only files laid out as
+// our writer and the runtime lay them out and answers nothing for any other; the graph reader
+// reads every valid file and says what is wrong with the others. Whatever the fast one answers,
+// the graph reader answers alike (the save fuzzer checks it).
+std::optional<DecodedSave> DecodeSaveFast(std::string_view bytes);
+nrbf::Result<DecodedSave> DecodeSaveGraph(std::string_view bytes);

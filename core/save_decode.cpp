@@ -11,109 +11,15 @@
 #include "core/nrbf_reader.h"
 #include "core/save_codec.h"
 #include "core/save_layout.h"
+#include "core/save_runtime_types.h"
 
 using nrbf::Object;
 using nrbf::PrimitiveType;
 using nrbf::Value;
 namespace sl = save_layout;
+using save_types::Sys;
 
 namespace {
-
-// "Base[[Arg, Library],[Arg, Library]]": the base name and each argument's type name (at most
-// two: no class of ours has more).
-struct GenericName {
-    std::string_view base;
-    std::string_view args[2];
-    int argc = 0;
-};
-
-bool SplitGeneric(std::string_view name, GenericName& out) {
-    size_t open = name.find('[');
-    if (open == std::string_view::npos || name.back() != ']') return false;
-    out.base = name.substr(0, open);
-    std::string_view inner = name.substr(open + 1, name.size() - open - 2);
-    // Type names are long and brackets and commas few: the scan skips everything else with one
-    // table lookup per character.
-    static constexpr auto kMarks = [] {
-        std::array<bool, 256> marks{};
-        marks['['] = marks[']'] = marks[','] = true;
-        return marks;
-    }();
-    int depth = 0;
-    size_t start = 0;
-    for (size_t i = 0; i <= inner.size(); ++i) {
-        if (i < inner.size() && !kMarks[static_cast<unsigned char>(inner[i])]) continue;
-        char c = i < inner.size() ? inner[i] : ',';
-        if (c == '[') ++depth;
-        if (c == ']') --depth;
-        if (depth < 0) return false;
-        if (c == ',' && depth == 0) {
-            std::string_view arg = inner.substr(start, i - start);
-            if (arg.size() < 2 || arg.front() != '[' || arg.back() != ']' || out.argc == 2)
-                return false;
-            arg = arg.substr(1, arg.size() - 2);
-            out.args[out.argc++] = arg.substr(0, arg.find(','));
-            start = i + 1;
-        }
-    }
-    return depth == 0;
-}
-
-// The runtime classes a save may use, by their base name and type arguments.
-enum class Sys : uint8_t {
-    ListInt,
-    ListCat,
-    ListRoupa,
-    DictCards,
-    DictCats,
-    DictQuests,
-    PairCards,
-    PairCats,
-    PairQuests,
-    Comparer,
-    ObjectComparer,
-    kCount
-};
-
-struct SysType {
-    std::string_view base;
-    std::string_view args[2];
-    int argc;
-};
-
-constexpr SysType kSysTypes[] = {
-    {sl::kList, {sl::kInt32}, 1},
-    {sl::kList, {sl::kCatClass}, 1},
-    {sl::kList, {sl::kRoupaClass}, 1},
-    {sl::kDictionary, {sl::kInt32, sl::kInt32}, 2},
-    {sl::kDictionary, {sl::kInt32, sl::kCatClass}, 2},
-    {sl::kDictionary, {sl::kInt32, sl::kQuestClass}, 2},
-    {sl::kPair, {sl::kInt32, sl::kInt32}, 2},
-    {sl::kPair, {sl::kInt32, sl::kCatClass}, 2},
-    {sl::kPair, {sl::kInt32, sl::kQuestClass}, 2},
-    {sl::kComparer, {sl::kInt32}, 1},
-    {sl::kObjectComparer, {sl::kInt32}, 1},
-};
-
-// Whether `name` is the type `t` spelled as the runtime spells it, each argument with its library
-// (the base library for Int32, `gameLibrary` for our classes). Names spelled so are found by a
-// few comparisons; any other spelling goes to SplitGeneric, which gives the same answer for these
-// (no bracket in a library name, as the caller makes sure) and the only answer for the rest.
-bool IsCanonical(std::string_view name, const SysType& t, std::string_view gameLibrary) {
-    auto eat = [&](std::string_view s) {
-        if (!name.starts_with(s)) return false;
-        name.remove_prefix(s.size());
-        return true;
-    };
-    if (!eat(t.base) || !eat("[")) return false;
-    for (int i = 0; i < t.argc; ++i) {
-        std::string_view library = t.args[i] == sl::kInt32 ? sl::kBaseLibrary : gameLibrary;
-        if ((i > 0 && !eat(",")) || !eat("[") || !eat(t.args[i]) || !eat(", ") || !eat(library) ||
-            !eat("]"))
-            return false;
-    }
-    return name == "]";
-}
 
 // A place in the snapshot, spelled out only when something there is wrong:
 // "pPlayerQuests[2].value".
@@ -195,14 +101,9 @@ class SaveReader {
         uint32_t checked = 1u << (2 * static_cast<int>(sys));
         if (!(v & checked)) {
             const auto& ci = g_.ClassOf(o);
-            const SysType& t = kSysTypes[static_cast<int>(sys)];
-            bool match = ci.system && gameLibrary_ && IsCanonical(ci.name, t, *gameLibrary_);
-            if (!match) {
-                GenericName n;
-                match = ci.system && ci.name.starts_with(t.base) && SplitGeneric(ci.name, n) &&
-                        n.base == t.base && n.argc == t.argc;
-                for (int i = 0; match && i < t.argc; ++i) match = n.args[i] == t.args[i];
-            }
+            bool match = ci.system &&
+                         ((gameLibrary_ && save_types::IsCanonical(ci.name, sys, *gameLibrary_)) ||
+                          save_types::IsSpelledAnyWay(ci.name, sys));
             v |= checked | (match ? checked << 1 : 0);
         }
         return v & (checked << 1);
@@ -496,8 +397,13 @@ class SaveReader {
 
 }  // namespace
 
-nrbf::Result<DecodedSave> DecodeSave(std::string_view bytes) {
+nrbf::Result<DecodedSave> DecodeSaveGraph(std::string_view bytes) {
     auto graph = nrbf::Decode(bytes);
     if (!graph) return graph.error();
     return SaveReader(graph.value()).Run();
+}
+
+nrbf::Result<DecodedSave> DecodeSave(std::string_view bytes) {
+    if (auto fast = DecodeSaveFast(bytes)) return std::move(*fast);
+    return DecodeSaveGraph(bytes);
 }

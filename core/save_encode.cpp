@@ -146,9 +146,6 @@ class TypeNames {
 MemberDef Int(std::string_view name) {
     return {name, BinaryType::Primitive, PrimitiveType::Int32, {}, 0};
 }
-MemberDef Prim(std::string_view name, PrimitiveType t) {
-    return {name, BinaryType::Primitive, t, {}, 0};
-}
 MemberDef System(std::string_view name, std::string_view cls) {
     return {name, BinaryType::SystemClass, PrimitiveType::None, cls, 0};
 }
@@ -182,6 +179,17 @@ class Encoder {
         : d_(d), library_(library), names_(library), clamped_(clamped) {}
 
     std::string Run() {
+        // The class records of a save take about 4 KB, and each element of a collection about
+        // 32 bytes with its record: the whole stream without growing.
+        size_t elements = 0;
+        sl::Members(d_, [&](std::string_view, const auto& field) {
+            using F = std::decay_t<decltype(field)>;
+            if constexpr (sl::IsList<F>::value)
+                elements += field.size();
+            else if constexpr (sl::IsDictionary<F>::value)
+                elements += static_cast<size_t>(field.Count());
+        });
+        w_.Reserve(4096 + 32 * elements);
         auto root = ids_.Object(&d_, kRootTag);
         w_.Header(root.id, -1);  // no headers
         lib_ = ids_.Object(nullptr, kLibraryTag).id;
@@ -239,14 +247,10 @@ class Encoder {
     // How a member of a record of ours is declared in its class record.
     template <class F>
     MemberDef Def(std::string_view name) const {
-        if constexpr (std::is_same_v<F, int>) return Int(name);
-        if constexpr (std::is_same_v<F, bool>) return Prim(name, PrimitiveType::Boolean);
-        if constexpr (std::is_same_v<F, double>) return Prim(name, PrimitiveType::Double);
-        if constexpr (std::is_same_v<F, eng::DateTime>) return Prim(name, PrimitiveType::DateTime);
-        if constexpr (std::is_same_v<F, std::optional<std::string>>)
-            return {name, BinaryType::String, PrimitiveType::None, {}, 0};
+        MemberDef def{name, sl::MemberType<F>(), sl::MemberPrimitive<F>(), {}, 0};
         if constexpr (sl::IsList<F>::value || sl::IsDictionary<F>::value)
-            return System(name, names_.Of<F>());
+            def.className = names_.Of<F>();
+        return def;
     }
 
     void String(const std::optional<std::string>& s) {

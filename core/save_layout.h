@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/nrbf_records.h"
 #include "core/player_save_data.h"
 
 namespace save_layout {
@@ -156,5 +157,30 @@ template <class V>
 struct IsDictionary<Dictionary<int, V>> : std::true_type {
     using Value = V;
 };
+
+// How a member of a record of ours is declared in its class record: its binary type and, for a
+// primitive, its type code. Collections are the runtime's classes, referred to from the member.
+template <class F>
+constexpr nrbf::BinaryType MemberType() {
+    if constexpr (std::is_same_v<F, std::optional<std::string>>)
+        return nrbf::BinaryType::String;
+    else if constexpr (IsList<F>::value || IsDictionary<F>::value)
+        return nrbf::BinaryType::SystemClass;
+    else
+        return nrbf::BinaryType::Primitive;
+}
+template <class F>
+constexpr nrbf::PrimitiveType MemberPrimitive() {
+    if constexpr (std::is_same_v<F, int>)
+        return nrbf::PrimitiveType::Int32;
+    else if constexpr (std::is_same_v<F, bool>)
+        return nrbf::PrimitiveType::Boolean;
+    else if constexpr (std::is_same_v<F, double>)
+        return nrbf::PrimitiveType::Double;
+    else if constexpr (std::is_same_v<F, eng::DateTime>)
+        return nrbf::PrimitiveType::DateTime;
+    else
+        return nrbf::PrimitiveType::None;
+}
 
 }  // namespace save_layout

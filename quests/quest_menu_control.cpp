@@ -49,10 +49,12 @@ void QuestMenuControl::OnFrame() {
         updateQuests = false;
     }
     // A collected row goes without a rebuild, so the empty panel is told by the rows left.
-    if (eng::Object* empty = emptyText.Get(); empty && buscaContainer) {
+    eng::Object* empty = emptyText.Get();
+    eng::Object* container = empty ? buscaContainer.Get() : nullptr;
+    if (container) {
         bool anyRow = false;
-        for (size_t i = 0; i < buscaContainer->ChildCount() && !anyRow; ++i)
-            anyRow = !buscaContainer->Child(i)->IsDestroying();
+        for (size_t i = 0; i < container->ChildCount() && !anyRow; ++i)
+            anyRow = !container->Child(i)->IsDestroying();
         if (empty->activeSelf() == anyRow) empty->SetActive(!anyRow);
     }
 }

@@ -9,7 +9,7 @@
 
 #include "core/nrbf_reader.h"
 #include "core/save_codec.h"
-#include "platform/files.h"
+#include "tests/core/save_fixture_bytes.h"
 
 // Counts the bytes allocated while a test asks for it, to show what a decode really costs.
 namespace {
@@ -70,29 +70,12 @@ struct Bytes {
     Bytes& IntNode() { return u8(5).i32(1).lps("Node").i32(1).lps("n").u8(0).u8(8).i32(2).i32(7); }
 };
 
-std::string Fixture(const std::string& name) {
-    auto bytes = eng::Files::Read(std::string(GATOLAR_FIXTURES_DIR) + "/save/" + name);
-    EXPECT_TRUE(bytes) << name;
-    return bytes.value_or("");
-}
-
 // Replaces the first reference record to `from` by one to `to`.
 std::string PatchRef(std::string s, int32_t from, int32_t to) {
     std::string pattern = Bytes().u8(9).i32(from).s;
     size_t at = s.find(pattern);
     EXPECT_NE(at, std::string::npos);
     if (at != std::string::npos) s.replace(at, pattern.size(), Bytes().u8(9).i32(to).s);
-    return s;
-}
-
-// Replaces every occurrence of `from` by `to`, padded or cut to the same length so that every
-// length and offset in the stream stays right.
-std::string Replace(std::string s, std::string_view from, std::string to) {
-    to.resize(from.size(), '.');
-    size_t n = 0;
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + 1), ++n)
-        s.replace(at, from.size(), to);
-    EXPECT_GT(n, 0u) << from;
     return s;
 }
 

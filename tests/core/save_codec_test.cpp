@@ -5,15 +5,9 @@
 #include "core/nrbf_reader.h"
 #include "core/save_codec.h"
 #include "core/save_json.h"
-#include "platform/files.h"
+#include "tests/core/save_fixture_bytes.h"
 
 namespace {
-
-std::string Fixture(const std::string& name) {
-    auto bytes = eng::Files::Read(std::string(GATOLAR_FIXTURES_DIR) + "/save/" + name);
-    EXPECT_TRUE(bytes) << name;
-    return bytes.value_or("");
-}
 
 PlayerSaveData Decoded(const std::string& bytes) {
     auto r = DecodeSave(bytes);

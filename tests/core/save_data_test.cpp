@@ -18,18 +18,13 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "test_services.h"
+#include "tests/core/save_fixture_bytes.h"
 
 namespace fs = std::filesystem;
 using eng::LogLevel;
 using eng::LogLine;
 
 namespace {
-
-std::string Fixture(const std::string& name) {
-    auto bytes = eng::Files::Read(std::string(GATOLAR_FIXTURES_DIR) + "/save/" + name);
-    EXPECT_TRUE(bytes) << name;
-    return bytes.value_or("");
-}
 
 class SaveDataTest : public ::testing::Test {
   protected:
