@@ -230,6 +230,13 @@ TEST_F(DuelTest, HeartsLostToAriesAreStillLostAgainstTaurus) {
     driver().Frames(2);
     EXPECT_TRUE(SendTextMessage::coinMessageActive);
     EXPECT_EQ(*driver().Text("MessagePanel/CoinsMessage/CMCoinValue"), "5");
+    // Over the map with its dimmer just beneath it, as every message pop-up.
+    eng::Object* card = driver().Find("MessagePanel");
+    eng::Object* shade = driver().Find("MessagePanelShade");
+    ASSERT_TRUE(card && shade);
+    EXPECT_TRUE(shade->ActiveInHierarchy());
+    EXPECT_EQ(shade->SiblingIndex(), card->SiblingIndex() - 1);
+    EXPECT_GT(shade->SiblingIndex(), c.mapaZodiaco->SiblingIndex());
     // Aries's house is dimmed on the map, Taurus's is bright.
     EXPECT_EQ(driver().Find("mapaZodiaco/House1")->GetComponent<eng::Image>()->color,
               ZodiacMapProgress::kBeatenTint);
