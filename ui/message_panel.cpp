@@ -12,9 +12,6 @@ constexpr float kPanelWidth = 560.0f;
 constexpr float kPanelHeight = 240.0f;
 constexpr float kPadding = 32.0f;
 constexpr int kMessageFont = 34;
-// The system message's words, deeper than the ink: on the refusal's red the ink reads at 4.1:1
-// only; this one reads at 5:1 there and 8:1 on the notice's green.
-constexpr eng::Color kMessageInk = eng::Color::FromBytes(0x2A, 0x1D, 0x1B);
 constexpr ui::Box kTitle{{0.5f, 1}, {0, -kPadding}, {-2 * kPadding, 80}, {0.5f, 1}};
 // The picture big and the amount beside it; the pair is centred for two or three digits.
 constexpr ui::Box kCoin{{0.5f, 0.5f}, {-76, -36}, {160, 160}};
@@ -65,8 +62,7 @@ SendTextMessage* BuildMessagePanel(eng::Object* canvas) {
     eng::Object* def = Filling("DefaultMessage", panel, 0);
     // In the weight of the other messages' words: a line of regular body type read as small and
     // thin on the coloured card.
-    AddText(Filling("CMText", def, kPadding), kMessageFont, true, eng::TextAlign::Center)->color =
-        kMessageInk;
+    AddText(Filling("CMText", def, kPadding), kMessageFont, true, eng::TextAlign::Center);
     def->SetActive(false);
 
     // As wide as the coloured card and taller, so that it hides that card whole.
