@@ -1,8 +1,8 @@
 #include "core/save_compare.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -45,8 +45,11 @@ std::string Fingerprint(const DecodedSave& d) {
             s += "\n";
         } else if constexpr (std::is_same_v<F, double>) {
             // The JSON may not tell NaNs apart.
+            // memcpy, not std::bit_cast: the browser page's C++ library has none.
+            uint64_t bits = 0;
+            std::memcpy(&bits, &field, sizeof bits);
             s.append(name).append(" bits ");
-            s += std::to_string(std::bit_cast<uint64_t>(field)) + "\n";
+            s += std::to_string(bits) + "\n";
         }
     });
     return s;
