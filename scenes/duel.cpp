@@ -39,7 +39,7 @@ eng::Object* BuildInstructions(eng::Object* canvas, MG12CasasCore* core) {
         if (i < 3) {
             eng::Text* beats = ui::AddLabel(sheet, "Beats" + std::to_string(i + 1), "\u203A",
                                             {0.5f, 1}, {x + 75, -330}, {40, 80}, 56, true);
-            beats->color = ui::kPrimary;
+            beats->color = ui::kInk;
         }
     }
     Quillane::BindText(
