@@ -45,10 +45,10 @@ std::string Fingerprint(const DecodedSave& d) {
             s += "\n";
         } else if constexpr (std::is_same_v<F, double>) {
             // The JSON may not tell NaNs apart.
-            // memcpy, not std::bit_cast: the browser page's C++ library has none.
+            s.append(name).append(" bits ");
+            // Through memcpy: the web build's standard library has no std::bit_cast.
             uint64_t bits = 0;
             std::memcpy(&bits, &field, sizeof bits);
-            s.append(name).append(" bits ");
             s += std::to_string(bits) + "\n";
         }
     });
