@@ -387,3 +387,65 @@ TEST(Offscreen, WhatLaterOpaqueCommandsCoverIsLeftOutWithoutChangingAPixel) {
         EXPECT_EQ(Differing(*cut, *all), 0) << "frame " << frame;
     }
 }
+
+// A text new to a renderer that has drawn many frames, its blocks dropped and their pixels taken
+// again by others, comes out whole in its first frame: as in the next, and as in a fresh
+// renderer's. Half of it lies under a sheet drawn later, so it is drawn in pieces.
+TEST(Offscreen, ATextNewToAWornRendererIsWholeInItsFirstFrame) {
+    auto text = [](std::string_view s, Rect r, int size, Color ink, bool bold) {
+        DrawCommand t;
+        t.kind = DrawKind::Text;
+        t.rect = r;
+        t.text = s;
+        t.font = "DejaVuSans";
+        t.fontSize = size;
+        t.bold = bold;
+        t.color = ink;
+        t.shrinkToFit = true;
+        return t;
+    };
+    const Color ink = Color::FromBytes(61, 44, 41);
+    std::vector<std::string> churn(4);
+    auto worn = [&](int i) {
+        churn[0] = std::to_string(100000 + 37 * i);
+        churn[1] = "Gato " + std::to_string(i % 23) + " de " + std::to_string(i % 7);
+        churn[2] = std::string(size_t(1 + i % 11), 'M');
+        // Names of the new one's size come and go in its place, each for a few frames (it gets
+        // its runs): their blocks' pixels are the ones the new name is likely to take.
+        churn[3] = (i / 3 % 2 ? "Navio " : "Gato Pirata ") + std::to_string(i / 3);
+        std::vector<DrawCommand> f{Panel({{0, 0}, {720, 1280}}, Color::FromBytes(255, 246, 229))};
+        f.push_back(text("Loja", {{60, 1100}, {660, 1200}}, 44, ink, true));
+        f.push_back(text(churn[0], {{60, 900}, {660, 1000}}, 30 + i % 5, ink, false));
+        f.push_back(text(churn[1], {{60, 700}, {360.0f + float(i % 9 * 30), 880}}, 36, ink, i % 2));
+        f.push_back(text(churn[2], {{60, 500}, {660, 600}}, 60, Color::FromBytes(i, 0, 0), true));
+        f.push_back(text(churn[3], {{220, 220}, {500, 340}}, 44, ink, true));
+        return f;
+    };
+    auto shown = [&] {
+        std::vector<DrawCommand> f = worn(0);
+        f.pop_back();
+        f.push_back(Panel({{200, 200}, {520, 680}}, Color::FromBytes(71, 117, 101), 24));
+        f.push_back(text("Pirate Ship", {{220, 220}, {500, 340}}, 44, ink, true));
+        f.push_back(text("3x", {{420, 600}, {500, 660}}, 30, Color::White(), true));
+        f.push_back(Panel({{0, 200}, {300, 300}}, Color::FromBytes(244, 162, 89)));
+        return f;
+    };
+    SdlRendererOptions tight = Fonts();
+    tight.textKeepFrames = 4;
+    tight.textKeepBytes = 64u << 10;
+    auto r = MakeOffscreenRenderer(360, 640, tight);
+    auto fresh = MakeOffscreenRenderer(360, 640, Fonts());
+    ASSERT_TRUE(r && fresh);
+    for (int i = 1; i < 200; ++i) r->Draw(worn(i));
+    const std::vector<DrawCommand> first = shown();
+    fresh->Draw(first);
+    r->Draw(first);
+    EXPECT_EQ(Differing(*r, *fresh), 0) << "first frame";
+    // The words are there: ink where the name lies outside the later panel.
+    int inked = 0;
+    for (int y = 640 - 170; y < 640 - 110; ++y)
+        for (int x = 150; x < 250; ++x) inked += Near(r->PixelAt(x, y), {61, 44, 41, 255}, 40);
+    r->Draw(first);
+    EXPECT_EQ(Differing(*r, *fresh), 0) << "second frame";
+    EXPECT_GT(inked, 300);
+}

@@ -95,8 +95,11 @@ std::vector<TextContrast> MeasureTextContrast(const eng::Engine& engine,
         if (std::find(overdrawn.begin(), overdrawn.end(), false) == overdrawn.end()) continue;
         texts.push_back({i, box, {}, {}, std::move(overdrawn)});
     }
-    // Twice: in this renderer, after many frames, a text drawn for the first time (the enlarged
-    // album card's name) came out missing or pale in that frame and whole in the next.
+    // Twice, so that what is read is what the frames without the texts will be compared with: a
+    // picture drawn at a size new to the renderer (the enlarged album card, whose picture the
+    // grid shows smaller) is stretched from its own copy in that frame and drawn from a copy
+    // made at that size from the next on (sdl_pictures.h). Read from the first frame, its
+    // outlines moved by a pixel under the card's name and its "3x" and were taken for glyphs.
     renderer.Draw(commands);
     renderer.Draw(commands);
     for (Measured& m : texts) m.with = Read(renderer, m.box);
