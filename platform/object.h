@@ -304,6 +304,10 @@ class Object {
     T* AddComponent(A&&... args);
     template <class T>
     T* GetComponent() const;
+    // GetComponent<T>() keeping its answer in `kept`: the next calls cost no search while that
+    // component stays on this object (components are only ever added after the others).
+    template <class T>
+    T* GetComponent(Ref<T>& kept) const;
     template <class T>
     T* GetOrAddComponent();
     template <class T>
@@ -368,6 +372,15 @@ T* Object::GetComponent() const {
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     }
     return nullptr;
+}
+
+template <class T>
+T* Object::GetComponent(Ref<T>& kept) const {
+    T* found = kept.Get();
+    if (found && !found->IsDestroying() && found->objectPtr() == this) return found;
+    found = GetComponent<T>();
+    kept = found;
+    return found;
 }
 
 template <class T>
