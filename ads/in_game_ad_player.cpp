@@ -89,7 +89,7 @@ void InGameAdPlayer::BuildPanel() {
     Object* timer = ui::Place(p, "AdCountdown", {1.0f, 1.0f}, {-84, -84}, {96, 96});
     ui::AddPanel(timer, ui::kPrimary, 48.0f);
     eng::Text* count = ui::AddLabel(timer, "Seconds", "", {0.5f, 0.5f}, {0, 0}, {96, 96}, 36, true);
-    count->color = ui::kSheet;
+    count->color = ui::LabelColorOn(ui::kPrimary);
 
     eng::Button* close =
         ui::AddPictureButton(p, "AdClose", "Sprites/UI/Close", {1.0f, 1.0f}, {-84, -84}, {96, 96});

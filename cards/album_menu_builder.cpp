@@ -189,15 +189,14 @@ eng::Object* BuildAlbumMenu(eng::Object* canvas) {
         ui::AddButton(sheet, "GridTab", "", ui::kSecondary, {0.5f, 1}, {160, -152}, {300, 96});
     Quillane::BindText(gridTab->object().FindChild("Label"), "ALBUM_GRID");
     eng::Ref<eng::Object> pagesRef = pages, gridRef = grid;
-    eng::Ref<eng::Panel> pagesFill = pagesTab->object().GetComponent<eng::Panel>();
-    eng::Ref<eng::Panel> gridFill = gridTab->object().GetComponent<eng::Panel>();
+    eng::Ref<eng::Button> pagesRefTab = pagesTab, gridRefTab = gridTab;
     auto show = [=](bool themed) {
         // While a card is enlarged the view stays as it is.
         if (CardView::cardBigView) return;
         pagesRef->SetActive(themed);
         gridRef->SetActive(!themed);
-        pagesFill->color = themed ? ui::kPrimary : ui::kSecondary;
-        gridFill->color = themed ? ui::kSecondary : ui::kPrimary;
+        ui::SetButtonFill(pagesRefTab.Get(), themed ? ui::kPrimary : ui::kSecondary);
+        ui::SetButtonFill(gridRefTab.Get(), themed ? ui::kSecondary : ui::kPrimary);
     };
     pagesTab->onClick.AddListener("ShowAlbumPages", [show] { show(true); });
     gridTab->onClick.AddListener("ShowAlbumGrid", [show] { show(false); });

@@ -46,7 +46,7 @@ void BuildCardFace(eng::Object* card) {
         ui::AddText(ui::Place(card, "CardCopiesNumber", kCentre,
                               {0.28f * card->layout.size.x, 0.41f * h}, {56 * k, 30 * k}),
                     static_cast<int>(24 * k), true);
-    count->color = ui::kSheet;
+    count->color = ui::LabelColorOn(ui::kPrimary);
     count->wrap = false;
     count->object().SetActive(false);
 

@@ -1,8 +1,8 @@
 #include "core/save_compare.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <vector>
 
@@ -46,7 +46,10 @@ std::string Fingerprint(const DecodedSave& d) {
         } else if constexpr (std::is_same_v<F, double>) {
             // The JSON may not tell NaNs apart.
             s.append(name).append(" bits ");
-            s += std::to_string(std::bit_cast<uint64_t>(field)) + "\n";
+            // Through memcpy: the web build's standard library has no std::bit_cast.
+            uint64_t bits = 0;
+            std::memcpy(&bits, &field, sizeof bits);
+            s += std::to_string(bits) + "\n";
         }
     });
     return s;

@@ -117,7 +117,7 @@ void BuildCodePanel(Object* panel, OptionsMenu* options) {
     shown->color = ui::kInk;
     input->textComponent = shown;
     Object* placeholder = ui::Place(field, "Placeholder", {0.5f, 0.5f}, {0, 0}, {480, 80});
-    ui::AddText(placeholder, 30)->color = Light();
+    ui::AddText(placeholder, 30)->color = ui::kHint;
     Quillane::BindText(placeholder, "CODE_PLACEHOLDER");
     input->placeholder = placeholder;
     options->codeInput = input;

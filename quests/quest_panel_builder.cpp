@@ -78,7 +78,7 @@ eng::Object* BuildRowTemplate() {
     adBack->SetActive(false);
     eng::Text* adButton =
         ui::AddLabel(row, "AdButton", "\u25B6", kCentre, {48, 78}, {52, 52}, 30, true);
-    adButton->color = kSheet;
+    adButton->color = ui::LabelColorOn(kPrimary);
     adButton->object().SetActive(false);
     return row;
 }

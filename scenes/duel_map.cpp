@@ -121,6 +121,9 @@ eng::Object* BuildZodiacMap(eng::Object* canvas, MG12CasasCore* core) {
             At(map, "House" + std::to_string(house), HousePosition(house), {kEmblem, kEmblem});
         progress->houses.push_back(
             ui::AddPicture(o, "Minigames/12Casas/arena_" + std::string(g.name)));
+        // The path down to the next row runs under some numbers: a plate of the night keeps
+        // them on the dark.
+        ui::AddPanel(ui::Place(o, "NumberPlate", {0.5f, 0}, {0, -22}, {48, 36}), kNight, 18);
         eng::Text* number = ui::AddLabel(o, "Number", std::to_string(house), {0.5f, 0}, {0, -22},
                                          {80, 40}, 26, true);
         number->color = ui::kSheet;

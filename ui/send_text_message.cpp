@@ -4,6 +4,7 @@
 
 #include "platform/assets.h"
 #include "platform/input.h"
+#include "ui/ui_parts.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ void SendTextMessage::OpenMessage() {
     // Any other type keeps the colour of the last message.
     if (msgType == 0) panel->color = kRefusalColor;
     if (msgType == 1) panel->color = kNoticeColor;
+    if (eng::Text* text = messageText.Get()) text->color = ui::LabelColorOn(panel->color);
 }
 
 void SendTextMessage::CloseMessage() {

@@ -17,11 +17,13 @@ float Luminance(eng::Color c) {
     return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
 }
 
-eng::Color LabelColorOn(eng::Color fill) {
-    return ContrastRatio(kInk, fill) >= kReadableContrast ? kInk : kSheet;
-}
-
 }  // namespace
+
+eng::Color LabelColorOn(eng::Color fill) {
+    if (ContrastRatio(kInk, fill) >= kReadableContrast) return kInk;
+    if (ContrastRatio(kSheet, fill) >= kReadableContrast) return kSheet;
+    return kDeepInk;
+}
 
 float ContrastRatio(eng::Color a, eng::Color b) {
     const float la = Luminance(a), lb = Luminance(b);
@@ -95,6 +97,15 @@ eng::Button* AddButton(eng::Object* parent, std::string name, std::string label,
     eng::Text* text = AddLabel(o, "Label", std::move(label), {0.5f, 0.5f}, {0, 0}, size, 30, true);
     text->color = LabelColorOn(fill);
     return button;
+}
+
+void SetButtonFill(eng::Button* button, eng::Color fill) {
+    if (!button) return;
+    eng::Object& o = button->object();
+    if (auto* panel = o.GetComponent<eng::Panel>()) panel->color = fill;
+    eng::Object* label = o.FindChild("Label");
+    if (auto* text = label ? label->GetComponent<eng::Text>() : nullptr)
+        text->color = LabelColorOn(fill);
 }
 
 eng::Button* AddPictureButton(eng::Object* parent, std::string name, const std::string& sprite,

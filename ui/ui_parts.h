@@ -14,7 +14,13 @@ inline constexpr eng::Color kBackground = eng::Color::FromBytes(0x2E, 0x2A, 0x3B
 inline constexpr eng::Color kSheet = eng::Color::FromBytes(0xFF, 0xF6, 0xE5);
 inline constexpr eng::Color kInk = eng::Color::FromBytes(0x3D, 0x2C, 0x29);
 inline constexpr eng::Color kPrimary = eng::Color::FromBytes(0xF4, 0xA2, 0x59);
-inline constexpr eng::Color kSecondary = eng::Color::FromBytes(0x5B, 0x8E, 0x7D);
+// Deep enough that the sheet's cream on it reads at 4.5 : 1 (the pictures keep their own lighter
+// green, #5B8E7D, which carries no text).
+inline constexpr eng::Color kSecondary = eng::Color::FromBytes(0x47, 0x75, 0x65);
+// Words on a mid-tone fill on which neither the ink nor the cream reads (the refusal's red).
+inline constexpr eng::Color kDeepInk = eng::Color::FromBytes(0x2B, 0x1D, 0x1A);
+// What an empty text field asks for: paler than the ink, still readable on white and cream.
+inline constexpr eng::Color kHint = eng::Color::FromBytes(0x75, 0x68, 0x60);
 inline constexpr eng::Color kShade = eng::Color::FromBytes(0x2E, 0x2A, 0x3B, 0x99);
 
 // The main screen's top bar (coins, rubies, the menu button) across the top edge.
@@ -24,6 +30,8 @@ inline constexpr float kTopBarHeight = 112.0f;
 // colour) to 21 (black on white). A label needs 4.5 on what it stands on.
 float ContrastRatio(eng::Color a, eng::Color b);
 inline constexpr float kReadableContrast = 4.5f;
+// The colour of words on a fill: the ink where it reads, else the cream, else the deep ink.
+eng::Color LabelColorOn(eng::Color fill);
 
 // A named layout box: where an object sits in its parent. Each screen keeps its boxes together
 // in one table at the top of its builder (constexpr Box kTitle{...}), so that its layout reads
@@ -59,6 +67,8 @@ eng::Text* AddLabel(eng::Object* parent, std::string name, std::string text, eng
 // fill (the primary colour, the sheet), else in the sheet's colour.
 eng::Button* AddButton(eng::Object* parent, std::string name, std::string label, eng::Color fill,
                        eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size);
+// Fills a button of AddButton anew, its label in the colour that reads on the new fill.
+void SetButtonFill(eng::Button* button, eng::Color fill);
 // A button that is only a picture ("Sprites/UI/Close"), in a hit area of `size`.
 eng::Button* AddPictureButton(eng::Object* parent, std::string name, const std::string& sprite,
                               eng::Vec2 anchor, eng::Vec2 position, eng::Vec2 size);

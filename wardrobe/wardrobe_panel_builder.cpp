@@ -68,7 +68,7 @@ eng::Object* BuildNameField(eng::Object* sheet) {
     edit->textComponent = shown;
     eng::Object* placeholder = ui::Place(field, "Placeholder", kNameText);
     eng::Text* hint = ui::AddText(placeholder, 30);
-    hint->color = eng::Color::FromBytes(0xB8, 0xAD, 0xA3);
+    hint->color = ui::kHint;
     Quillane::BindText(placeholder, "WARDROBE_NAME");
     edit->placeholder = placeholder;
     return field;

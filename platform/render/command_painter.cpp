@@ -1,7 +1,6 @@
 #include "platform/render/command_painter.h"
 
 namespace eng {
-namespace {
 
 PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
     int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -9,6 +8,8 @@ PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
     if (x1 <= x0 || y1 <= y0) return {};
     return {x0, y0, x1 - x0, y1 - y0};
 }
+
+namespace {
 
 // 0 top, 1 middle, 2 bottom.
 int VerticalOf(TextAlign a) {
@@ -32,33 +33,78 @@ int Place(int where, int span, int size) {
 
 }  // namespace
 
+namespace {
+
+// The command's clip on the canvas; empty when nothing of it is on the canvas.
+PixelRect ClipOf(const DrawCommand& c, const CanvasFit& fit, const PixelRect& canvas) {
+    return HasClip(c) ? Intersect(canvas, fit.ToPixels(c.clip)) : canvas;
+}
+
+void Paint(const DrawCommand& c, const CanvasFit& fit, CommandPainter& painter) {
+    switch (c.kind) {
+        case DrawKind::Picture:
+            painter.Picture(c, fit);
+            break;
+        case DrawKind::Text: {
+            PixelRect box = fit.ToPixels(c.rect);
+            if (box.w > 0 && box.h > 0) painter.Text(c, box, fit.scale * c.scale);
+            break;
+        }
+        case DrawKind::Panel: {
+            PixelRect r = fit.ToPixels(c.rect);
+            if (r.w <= 0 || r.h <= 0) break;
+            float k = fit.scale * c.scale;
+            int radius = static_cast<int>(std::lround(c.cornerRadius * k));
+            int outline = c.outlineWidth > 0
+                              ? std::max(1, static_cast<int>(std::lround(c.outlineWidth * k)))
+                              : 0;
+            painter.Panel(c, r, radius, outline);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
 void PaintCommands(const std::vector<DrawCommand>& commands, const CanvasFit& fit,
                    CommandPainter& painter) {
     const PixelRect canvas = fit.Canvas();
-    for (const DrawCommand& c : commands) {
-        PixelRect clip = HasClip(c) ? Intersect(canvas, fit.ToPixels(c.clip)) : canvas;
+    Occlusion* occlusion = painter.occlusion();
+    if (occlusion) {
+        occlusion->Start();
+        for (size_t i = 0; i < commands.size(); ++i) {
+            PixelRect clip = ClipOf(commands[i], fit, canvas);
+            if (clip.w <= 0 || clip.h <= 0) continue;
+            PixelRect parts[2];
+            int n = painter.OpaqueParts(commands[i], fit, clip, parts);
+            for (int k = 0; k < n; ++k) occlusion->Add(i, parts[k]);
+        }
+    }
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& c = commands[i];
+        PixelRect clip = ClipOf(c, fit, canvas);
         if (clip.w <= 0 || clip.h <= 0) continue;
-        painter.Clip(clip);
-        switch (c.kind) {
-            case DrawKind::Picture:
-                painter.Picture(c, fit);
-                break;
-            case DrawKind::Text: {
-                PixelRect box = fit.ToPixels(c.rect);
-                if (box.w > 0 && box.h > 0) painter.Text(c, box, fit.scale * c.scale);
-                break;
+        if (!occlusion) {
+            painter.Clip(clip);
+            Paint(c, fit, painter);
+            continue;
+        }
+        const std::vector<PixelRect>& pieces = occlusion->Visible(i, clip);
+        if (pieces.empty()) {
+            painter.Clip({clip.x, clip.y, 0, 0});
+            Paint(c, fit, painter);
+            continue;
+        }
+        if (pieces.size() > 1 || !(pieces[0] == clip)) {
+            if (!painter.DrawsInParts(c, fit)) {
+                painter.Clip(clip);
+                Paint(c, fit, painter);
+                continue;
             }
-            case DrawKind::Panel: {
-                PixelRect r = fit.ToPixels(c.rect);
-                if (r.w <= 0 || r.h <= 0) break;
-                float k = fit.scale * c.scale;
-                int radius = static_cast<int>(std::lround(c.cornerRadius * k));
-                int outline = c.outlineWidth > 0
-                                  ? std::max(1, static_cast<int>(std::lround(c.outlineWidth * k)))
-                                  : 0;
-                painter.Panel(c, r, radius, outline);
-                break;
-            }
+        }
+        for (const PixelRect& piece : pieces) {
+            painter.Clip(piece);
+            Paint(c, fit, painter);
         }
     }
 }

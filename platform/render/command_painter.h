@@ -10,6 +10,7 @@
 
 #include "platform/render/canvas_fit.h"
 #include "platform/render/draw_list.h"
+#include "platform/render/occlusion.h"
 
 namespace eng {
 
@@ -28,12 +29,29 @@ class CommandPainter {
     virtual void Text(const DrawCommand& c, const PixelRect& box, float pixelsPerUnit) = 0;
     // `r` is never empty; `outline` is 0 for a panel without one.
     virtual void Panel(const DrawCommand& c, const PixelRect& r, int radius, int outline) = 0;
+
+    // A painter that tells which pixels a command paints opaquely (at most two rectangles,
+    // inside `clip`) gets each command drawn only where no later command covers it: once per
+    // visible part of its clip, and with an empty clip when it is hidden, so that it can still
+    // keep what it has made for it. None by default.
+    virtual Occlusion* occlusion() { return nullptr; }
+    virtual int OpaqueParts(const DrawCommand&, const CanvasFit&, const PixelRect& /*clip*/,
+                            PixelRect /*parts*/[2]) {
+        return 0;
+    }
+    // Whether the command drawn in a part of its clip gives the very pixels it gives there when
+    // drawn whole; one that does not (a picture scaled as it is cut) is drawn whole where any
+    // of it shows, what is covered being painted over anyway.
+    virtual bool DrawsInParts(const DrawCommand&, const CanvasFit&) { return true; }
 };
 
 // Hands the commands to `painter` in order, each after the clip it is drawn in; a command whose
 // clip leaves nothing of the canvas, or whose rectangle is empty, is passed over.
 void PaintCommands(const std::vector<DrawCommand>& commands, const CanvasFit& fit,
                    CommandPainter& painter);
+
+// Where two rectangles meet; empty (all zero) when they do not.
+PixelRect Intersect(const PixelRect& a, const PixelRect& b);
 
 // Whether the command has a clip rectangle of its own.
 inline bool HasClip(const DrawCommand& c) {

@@ -11,11 +11,6 @@ scripts/web --build-only
 # playwright-core lives in the (ignored) build folder, not in the checkout's sources.
 npm_dir=$root/build-web/node
 if [ ! -f "$npm_dir/node_modules/playwright-core/package.json" ]; then
-    if ! command -v npm >/dev/null; then
-        sudo_cmd=()
-        [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-        DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq npm
-    fi
     mkdir -p "$npm_dir"
     [ -f "$npm_dir/package.json" ] || (cd "$npm_dir" && npm init -y >/dev/null)
     (cd "$npm_dir" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm install --no-audit --no-fund \

@@ -121,7 +121,12 @@ void Play(const std::string& file, const std::string& lang, const fs::path& dir,
     const fs::path script = dir / (fs::path(file).stem().string() + ".txt");
     {
         std::ofstream out(script);
-        for (const Step& s : steps) out << s.command << '\n';
+        for (const Step& s : steps) {
+            out << s.command << '\n';
+            // A picture kept from an earlier run must not stand in for one this run never took.
+            if (Verb(s.command) == "screenshot")
+                fs::remove(dir / Trim(s.command.substr(s.command.find(' '))));
+        }
     }
     // The house advertisements are the ones the game ships with: a player watches them to the
     // end and closes them. Fixed seed and clock, so every run draws the same.

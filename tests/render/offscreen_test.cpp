@@ -81,6 +81,23 @@ Rgba At(const OffscreenRenderer& r, float x, float y) {
     return r.PixelAt(static_cast<int>(p.x), static_cast<int>(p.y));
 }
 
+DrawCommand SoftShapes(Rect r, Color tint) {
+    DrawCommand c = Picture(r, tint);
+    c.picturePath = "Test/SoftShapes";
+    static const std::string file = SoftShapesSvg();
+    c.pictureFile = file;
+    return c;
+}
+
+// How many pixels of two targets of the same size differ.
+int Differing(const OffscreenRenderer& a, const OffscreenRenderer& b) {
+    int n = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (!(a.PixelAt(x, y) == b.PixelAt(x, y))) ++n;
+    return n;
+}
+
 bool Near(Rgba a, Rgba b, int tolerance = 3) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
            std::abs(a.b - b.b) <= tolerance;
@@ -271,13 +288,7 @@ TEST(Offscreen, FastPicturePathGivesTheReferencePixelsForTintedHalfClearPictures
     auto fast = MakeOffscreenRenderer(360, 640, Fonts());
     auto slow = MakeOffscreenRenderer(360, 640, reference);
     ASSERT_TRUE(fast && slow);
-    std::string file = SoftShapesSvg();
-    auto picture = [&](Rect r, Color tint) {
-        DrawCommand c = Picture(r, tint);
-        c.picturePath = "Test/SoftShapes";
-        c.pictureFile = file;
-        return c;
-    };
+    auto picture = SoftShapes;
     // Over stripes of colour, so that every blend has a different destination; at sizes odd and
     // even, cut by a clip rectangle and by a fill amount, and over the canvas's edge.
     std::vector<DrawCommand> frame;
@@ -300,11 +311,7 @@ TEST(Offscreen, FastPicturePathGivesTheReferencePixelsForTintedHalfClearPictures
             fast->Draw(frame);
             slow->Draw(frame);
         }
-        int differing = 0;
-        for (int y = 0; y < 640; ++y)
-            for (int x = 0; x < 360; ++x)
-                if (!(fast->PixelAt(x, y) == slow->PixelAt(x, y))) ++differing;
-        EXPECT_EQ(differing, 0) << "tint alpha " << tint.a;
+        EXPECT_EQ(Differing(*fast, *slow), 0) << "tint alpha " << tint.a;
         frame.resize(8);
     }
     // The picture was drawn at all: its tinted orange is there.
@@ -337,5 +344,46 @@ TEST(Offscreen, TextsThatChangeInEveryFrameAreDroppedOnceTheirMemoryRunsOver) {
         for (int i = 0; i < 20; ++i) r->Draw(frame(i));
         EXPECT_EQ(r->GetStats().texts, kept) << budget;
         EXPECT_GT(r->GetStats().textBytes, 0u);
+    }
+}
+
+TEST(Offscreen, WhatLaterOpaqueCommandsCoverIsLeftOutWithoutChangingAPixel) {
+    SdlRendererOptions whole = Fonts();
+    whole.occlusion = false;
+    auto cut = MakeOffscreenRenderer(360, 640, Fonts());
+    auto all = MakeOffscreenRenderer(360, 640, whole);
+    ASSERT_TRUE(cut && all);
+    auto picture = SoftShapes;
+    static const std::string kText = "Gatolar 1,234";
+    for (int frame = 0; frame < 6; ++frame) {
+        // Sizes that change from frame to frame are drawn by SDL's own scaling, flipped ones
+        // too; half of each lies under a sheet drawn later, a dimmer between.
+        float grow = 37.0f * frame;
+        std::vector<DrawCommand> f;
+        f.push_back(Panel({{0, 0}, {720, 1280}}, Color::FromBytes(46, 42, 59)));
+        for (int i = 0; i < 4; ++i)
+            f.push_back(Panel({{i * 180.0f, 0}, {i * 180.0f + 180, 1280}},
+                              Color::FromBytes(40 * i, 200 - 30 * i, 90), 24));
+        f.push_back(picture({{20, 600}, {300 + grow, 880 + grow}}, Color::White()));
+        DrawCommand flipped = picture({{380, 580}, {700, 900}}, Color::FromBytes(200, 40, 60));
+        flipped.flipX = true;
+        f.push_back(flipped);
+        f.push_back(picture({{100, 100}, {357, 357}}, Color{1, 1, 1, 0.5f}));
+        DrawCommand text;
+        text.kind = DrawKind::Text;
+        text.rect = {{50, 950}, {650, 1050}};
+        text.text = kText;
+        text.font = "DejaVuSans";
+        text.fontSize = 60;
+        f.push_back(text);
+        f.push_back(Panel({{0, 0}, {720, 1280}}, Color{0, 0, 0, 0.6f}));
+        f.push_back(
+            Panel({{200 - grow * 0.5f, 300}, {640, 1000}}, Color::FromBytes(255, 246, 229), 32));
+        DrawCommand clipped = Panel({{0, 1100}, {720, 1280}}, Color::FromBytes(244, 162, 89));
+        clipped.clip = {{0, 1150}, {500, 1250}};
+        f.push_back(clipped);
+        cut->Draw(f);
+        all->Draw(f);
+        EXPECT_EQ(Differing(*cut, *all), 0) << "frame " << frame;
     }
 }

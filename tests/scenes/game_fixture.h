@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "ads/ad_manager.h"
 #include "ads/dialog_view.h"
@@ -68,14 +69,16 @@ class GameTest : public ::testing::Test {
     }
 
     // A run of the game on this test's data folder (a second one continues where the first
-    // stopped).
-    void StartBackend(std::optional<eng::DateTime> clock, uint64_t seed = 3) {
+    // stopped), on a device in `language` (an English name).
+    void StartBackend(std::optional<eng::DateTime> clock, uint64_t seed = 3,
+                      std::string language = "English") {
         driver_.reset();
         backend_.reset();
         eng::HeadlessOptions o;
         o.dataDir = dataDir_;
         o.clockStart = clock;
         o.seed = seed;
+        o.language = std::move(language);
         backend_ = std::make_unique<eng::HeadlessBackend>(o);
         backend_->services().remoteConfig = remote_;
         driver_ = std::make_unique<eng::Driver>(*backend_);

@@ -2,7 +2,6 @@
 // when, the vehicle, the rows (their places, times, pictures and the shortcut), the reward
 // message and the timers across the background.
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/render/pixel_file.h"
+#include "ui/ui_parts.h"
 
 using namespace gametest;
 
@@ -205,18 +205,6 @@ TEST_F(GameTest, FourRowsCentredEachWithItsCatAndTime) {
     EXPECT_EQ(driver().Count("#BuscaPrefab"), 3);
 }
 
-// The contrast ratio of two colours by their relative luminance, from 1 (the same) to 21.
-double Contrast(eng::Color a, eng::Color b) {
-    auto channel = [](float c) {
-        return c <= 0.04045f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    auto luminance = [&](eng::Color c) {
-        return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 TEST_F(GameTest, FinishedRowReadsOkClearlyBesideItsTick) {
     Save([this](PlayerSaveData& d) {
         AtHome(d, {Cat(0, 0)});
@@ -248,7 +236,7 @@ TEST_F(GameTest, FinishedRowReadsOkClearlyBesideItsTick) {
             ASSERT_EQ(argb >> 24, 0xFFu) << "the label overhangs the pill at " << x << ", " << y;
             const eng::Color under =
                 eng::Color::FromBytes((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
-            worst = std::min(worst, Contrast(ink, under));
+            worst = std::min(worst, double(ui::ContrastRatio(ink, under)));
         }
     EXPECT_GE(worst, 4.5);
 }

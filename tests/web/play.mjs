@@ -138,6 +138,44 @@ async function firstGameFrame(page) {
   }));
 }
 
+// Navigation start to the first frame the game drew (the splash).
+async function firstFrame(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const look = () => {
+      if (Module.calledRun && Module.gatolarFrames > 0) resolve(performance.now());
+      else requestAnimationFrame(look);
+    };
+    look();
+  }));
+}
+
+// From navigation start until the main scene has drawn a frame with every picture it asked for
+// (pictures come in after the frame that first asks for them).
+async function gameWithPictures(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    let framesSeen = -1;
+    const look = () => {
+      const name = Module.calledRun ? Module.UTF8ToString(Module._gatolar_web_scene()) : '';
+      const settled = name === 'Game' && Module.gatolarFrames > 0 &&
+                      (Module.gatolarPicturesLoading || 0) === 0;
+      if (settled && framesSeen >= 0 && Module.gatolarFrames > framesSeen) {
+        resolve(performance.now());
+        return;
+      }
+      framesSeen = settled ? (framesSeen < 0 ? Module.gatolarFrames : framesSeen) : -1;
+      requestAnimationFrame(look);
+    };
+    look();
+  }));
+}
+
+// The bytes of every file the page has fetched so far, as the server sent them.
+async function fetchedBytes(page) {
+  return page.evaluate(() => performance.getEntriesByType('navigation')
+      .concat(performance.getEntriesByType('resource'))
+      .reduce((sum, e) => sum + (e.encodedBodySize || 0), 0));
+}
+
 function percentile(sorted, q) {
   return sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))] : 0;
 }
@@ -154,7 +192,10 @@ function pageWeight(dir) {
         continue;
       }
       const bytes = zlib.gzipSync(fs.readFileSync(file), {level: 9}).length;
-      parts[path.relative(dir, file)] = bytes;
+      const name = path.relative(dir, file);
+      // The baked pictures as one part: each is fetched only when a screen first draws it.
+      const part = name.startsWith('baked' + path.sep) ? 'baked/*.gpix' : name;
+      parts[part] = (parts[part] || 0) + bytes;
       total += bytes;
     }
   };
@@ -183,8 +224,15 @@ async function main() {
 
   try {
     await page.goto(url);
+    figures.firstFrameMs = Math.round(await firstFrame(page));
+    figures.fetchedByFirstFrame = await fetchedBytes(page);
     figures.firstGameFrameMs = Math.round(await firstGameFrame(page));
-    console.log(`first frame of Game ${figures.firstGameFrameMs} ms after navigation`);
+    figures.gameWithPicturesMs = Math.round(await gameWithPictures(page));
+    figures.fetchedByGameWithPictures = await fetchedBytes(page);
+    console.log(`first frame ${figures.firstFrameMs} ms after navigation ` +
+                `(${figures.fetchedByFirstFrame} bytes fetched), first frame of Game ` +
+                `${figures.firstGameFrameMs} ms, with all its pictures ` +
+                `${figures.gameWithPicturesMs} ms (${figures.fetchedByGameWithPictures} bytes)`);
 
     // A new game: the tutorial, then the first cat and its message.
     await waitFor('the tutorial', () => locate(page, '!CloseTutorialMessage'));

@@ -15,6 +15,7 @@
 #include "platform/render/blend.h"
 #include "platform/render/command_painter.h"
 #include "platform/render/fill.h"
+#include "platform/render/occlusion.h"
 #include "platform/render/pixel_runs.h"
 
 namespace eng {
@@ -81,6 +82,7 @@ struct SdlRenderer::Impl final : CommandPainter {
     Impl(SDL_Renderer* r, SdlRendererOptions o)
         : renderer(r),
           referenceBlend(o.referenceBlend),
+          occlusionOn(o.occlusion),
           pictures(r, 120, o.decodeOnWorkers ? &DecodePool::Shared() : nullptr),
           texts(r, o.fontFolders.empty() ? DefaultFontFolders() : o.fontFolders, o.textKeepFrames,
                 o.textKeepBytes) {}
@@ -97,16 +99,30 @@ struct SdlRenderer::Impl final : CommandPainter {
     PixelRect Clip() const { return {currentClip.x, currentClip.y, currentClip.w, currentClip.h}; }
     BlendPath Path() const { return referenceBlend ? BlendPath::Scalar : WidestBlendPath(); }
     void FillDirect(const SDL_Rect& r, uint32_t argb);
+    // Where a picture goes and the copy of it drawn there; `sized` is nullptr when nothing is
+    // drawn (the picture cannot be read, or its place is empty).
+    struct Placed {
+        const SdlPictureCache::Picture* own = nullptr;
+        const SdlPictureCache::Picture* sized = nullptr;
+        SDL_Rect dst{0, 0, 0, 0};
+    };
+    Placed Place(const DrawCommand& c, const CanvasFit& fit);
     void Clip(const PixelRect& clip) override;
     void Picture(const DrawCommand& c, const CanvasFit& fit) override;
     void Text(const DrawCommand& c, const PixelRect& box, float pixelsPerUnit) override;
     void Panel(const DrawCommand& c, const PixelRect& r, int radius, int outline) override;
+    Occlusion* occlusion() override { return direct && occlusionOn ? &occluded : nullptr; }
+    int OpaqueParts(const DrawCommand& c, const CanvasFit& fit, const PixelRect& clip,
+                    PixelRect parts[2]) override;
+    bool DrawsInParts(const DrawCommand& c, const CanvasFit& fit) override;
     void RoundedRect(const SDL_Rect& r, int radius, int thickness, const Color& color);
     void RoundedRectDirect(const SDL_Rect& r, int radius, int thickness, uint32_t argb);
     void Blit(const PixelSource& pixels, const SDL_Rect& dst, const Color& tint);
 
     SDL_Renderer* renderer;
     bool referenceBlend;
+    bool occlusionOn;
+    Occlusion occluded;
     SdlPictureCache pictures;
     std::map<std::pair<int, int>, SDL_Texture*> corners;
     std::map<std::pair<int, int>, CornerMask> masks;
@@ -116,14 +132,23 @@ struct SdlRenderer::Impl final : CommandPainter {
     SDL_Surface* direct = nullptr;
 };
 
+SdlRenderer::Impl::Placed SdlRenderer::Impl::Place(const DrawCommand& c, const CanvasFit& fit) {
+    Placed out;
+    out.own = &pictures.Own(c.picturePath, c.pictureFile);
+    if (out.own->width <= 0) return out;
+    out.dst = ToSdl(fit.ToPixels(PictureRect(c, float(out.own->width), float(out.own->height))));
+    if (out.dst.w <= 0 || out.dst.h <= 0) return out;
+    out.sized = &pictures.ForSize(c.picturePath, c.pictureFile, out.dst.w, out.dst.h,
+                                  CopyTint(c, referenceBlend));
+    return out;
+}
+
 void SdlRenderer::Impl::Picture(const DrawCommand& c, const CanvasFit& fit) {
-    const SdlPictureCache::Picture& own = pictures.Own(c.picturePath, c.pictureFile);
-    if (own.width <= 0) return;
-    Rect r = PictureRect(c, float(own.width), float(own.height));
-    SDL_Rect dst = ToSdl(fit.ToPixels(r));
-    if (dst.w <= 0 || dst.h <= 0) return;
-    const SdlPictureCache::Picture* p =
-        &pictures.ForSize(c.picturePath, c.pictureFile, dst.w, dst.h, CopyTint(c, referenceBlend));
+    Placed placed = Place(c, fit);
+    if (!placed.sized) return;
+    const SdlPictureCache::Picture& own = *placed.own;
+    const SdlPictureCache::Picture* p = placed.sized;
+    SDL_Rect dst = placed.dst;
     int flip = (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0);
     if (p->pixels && !flip) {
         if (c.fillAmount < 1.0f)
@@ -133,6 +158,8 @@ void SdlRenderer::Impl::Picture(const DrawCommand& c, const CanvasFit& fit) {
              referenceBlend ? c.color : Color{1, 1, 1, c.color.a});
         return;
     }
+    // Hidden by what comes later (occlusion): kept in the caches, not drawn.
+    if (currentClip.w <= 0 || currentClip.h <= 0) return;
     SDL_Texture* texture = p->texture;
     if (!texture) {
         p = &own;
@@ -311,7 +338,57 @@ void SdlRenderer::Impl::Clip(const PixelRect& clip) {
         clip.h == currentClip.h)
         return;
     currentClip = ToSdl(clip);
-    SDL_RenderSetClipRect(renderer, &currentClip);
+    // An empty clip (a hidden command) draws nothing of ours; SDL is not told, since to SDL an
+    // empty clip rectangle means none.
+    if (clip.w > 0 && clip.h > 0) SDL_RenderSetClipRect(renderer, &currentClip);
+}
+
+namespace {
+
+// Whether the runs of a picture say that every pixel of it is opaque.
+bool AllOpaque(const PixelRuns& runs, int width, int height) {
+    if (runs.height() != height) return false;
+    for (int y = 0; y < height; ++y) {
+        auto row = runs.Row(y);
+        if (row.size() != 1 || row[0].start != 0 || row[0].length != width || !row[0].opaque)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Our own rows draw pixel by pixel; SDL scales a picture it draws from where the clip cuts it.
+bool SdlRenderer::Impl::DrawsInParts(const DrawCommand& c, const CanvasFit& fit) {
+    if (c.kind != DrawKind::Picture) return true;
+    if (c.flipX || c.flipY) return false;
+    Placed placed = Place(c, fit);
+    return !placed.sized || placed.sized->pixels;
+}
+
+int SdlRenderer::Impl::OpaqueParts(const DrawCommand& c, const CanvasFit& fit,
+                                   const PixelRect& clip, PixelRect parts[2]) {
+    if (ColorByte(c.color.a) != 255) return 0;
+    if (c.kind == DrawKind::Panel) {
+        // As RoundedRectDirect fills it: the middle band from top to bottom, and the band from
+        // left to right between the corners.
+        PixelRect r = fit.ToPixels(c.rect);
+        if (r.w <= 0 || r.h <= 0) return 0;
+        int radius = static_cast<int>(std::lround(c.cornerRadius * fit.scale * c.scale));
+        radius = std::min({radius, r.w / 2, r.h / 2});
+        parts[0] = Intersect(PixelRect{r.x + radius, r.y, r.w - 2 * radius, r.h}, clip);
+        parts[1] = Intersect(PixelRect{r.x, r.y + radius, r.w, r.h - 2 * radius}, clip);
+        return 2;
+    }
+    if (c.kind != DrawKind::Picture || c.flipX || c.flipY || c.fillAmount < 1.0f) return 0;
+    // As Picture draws it: a copy at the drawn size whose every pixel is opaque, copied as it is.
+    Placed placed = Place(c, fit);
+    if (!placed.sized || !placed.sized->pixels) return 0;
+    const SDL_Surface& px = *placed.sized->pixels;
+    if (!AllOpaque(placed.sized->runs, px.w, px.h)) return 0;
+    const SDL_Rect& dst = placed.dst;
+    parts[0] = Intersect(PixelRect{dst.x, dst.y, px.w, px.h}, clip);
+    return 1;
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* target, bool owned, SdlRendererOptions options)

@@ -29,6 +29,9 @@ struct SdlRendererOptions {
     // Software targets: every pixel of a picture or text through the scalar blend, nothing skipped
     // or copied. Slow; the pixels the fast paths must give, for tests to compare against.
     bool referenceBlend = false;
+    // Software targets: what a later opaque panel or picture covers is not drawn (the frame is
+    // the same). Off: every command draws all of itself, for tests to compare against.
+    bool occlusion = true;
     // Baked pictures decoded on the shared pool's workers while the frame draws
     // (sdl_pictures.h); off, every picture is decoded in the frame's thread as it is reached.
     // The pixels are the same either way.

@@ -65,6 +65,11 @@ mergeInto(LibraryManager.library, {
       return GW.pictures[id];
     },
 
+    // How many pictures asked for are still on their way, for the page's test to wait on.
+    loading: function(change) {
+      Module['gatolarPicturesLoading'] = (Module['gatolarPicturesLoading'] || 0) + change;
+    },
+
     // The picture drawn at w x h: the closest raster at least that size, or a new one once the
     // size has held for a few frames (a scale animation draws a raster scaled meanwhile).
     raster: function(p, w, h) {
@@ -84,7 +89,10 @@ mergeInto(LibraryManager.library, {
         var c = document.createElement('canvas');
         c.width = Math.max(1, w);
         c.height = Math.max(1, h);
-        c.getContext('2d').drawImage(p.image, 0, 0, c.width, c.height);
+        var cc = c.getContext('2d');
+        // Baked pixels are drawn smaller (a shop's thumbnail of the scenery) as well as larger.
+        cc.imageSmoothingQuality = 'high';
+        cc.drawImage(p.image, 0, 0, c.width, c.height);
         c.tints = {};
         p.rasters.push(c);
         if (p.rasters.length > 3) p.rasters.shift();
@@ -249,12 +257,15 @@ mergeInto(LibraryManager.library, {
       var bytes = FS.readFile(name);
       var type = /\.svg$/i.test(name) ? 'image/svg+xml' : 'image/png';
       var url = URL.createObjectURL(new Blob([bytes], {type: type}));
+      GW.loading(1);
       p.image.onload = function() {
         p.ready = true;
+        GW.loading(-1);
         URL.revokeObjectURL(url);
       };
       p.image.onerror = function() {
         console.error('Gatolar: picture could not be decoded: ' + name);
+        GW.loading(-1);
         URL.revokeObjectURL(url);
       };
       p.image.src = url;
@@ -262,6 +273,42 @@ mergeInto(LibraryManager.library, {
       console.error('Gatolar: picture could not be read: ' + name);
     }
     return id;
+  },
+
+  // A picture whose pixels come later (gatolar_web_picture_pixels); its id for drawing, which
+  // draws nothing until then.
+  gatolar_web_picture_slot__deps: ['$GW'],
+  gatolar_web_picture_slot: function() {
+    GW.pictures.push({image: null, ready: false, rasters: [], wantW: 0, wantH: 0, wantFrames: 0});
+    GW.loading(1);
+    return GW.pictures.length - 1;
+  },
+
+  // A picture slot whose pixels will not come.
+  gatolar_web_picture_failed__deps: ['$GW'],
+  gatolar_web_picture_failed: function(id) {
+    if (GW.pictures[id] && !GW.pictures[id].failed) {
+      GW.pictures[id].failed = true;
+      GW.loading(-1);
+    }
+  },
+
+  // The pixels of a picture slot: w x h, four bytes each (red, green, blue, straight alpha) at
+  // `pixels` in the module's memory, copied out at once.
+  gatolar_web_picture_pixels__deps: ['$GW'],
+  gatolar_web_picture_pixels: function(id, pixels, w, h) {
+    var p = GW.pictures[id];
+    if (!p || w <= 0 || h <= 0) return;
+    var c = document.createElement('canvas');
+    c.width = w;
+    c.height = h;
+    var cc = c.getContext('2d');
+    var image = cc.createImageData(w, h);
+    image.data.set(HEAPU8.subarray(pixels, pixels + w * h * 4));
+    cc.putImageData(image, 0, 0);
+    p.image = c;
+    if (!p.ready) GW.loading(-1);
+    p.ready = true;
   },
 
   gatolar_web_picture_ready__deps: ['$GW'],

@@ -18,3 +18,18 @@ file(MAKE_DIRECTORY "${web_include}")
 file(CREATE_LINK "${GATOLAR_NLOHMANN_JSON_INCLUDE}/nlohmann" "${web_include}/nlohmann" SYMBOLIC)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${web_include}")
+
+# The pictures the page ships: those the native build's baker made (tools/bake; scripts/web
+# builds it into build-web/host first), each at its own size, in place of the SVG files. Without
+# them the page carries the SVG files and the browser draws those.
+set(GATOLAR_WEB_BAKED_DIR "" CACHE PATH
+  "A folder of baked pictures with its index.txt (tools/bake), shipped with the page")
+if(GATOLAR_WEB_BAKED_DIR AND EXISTS "${GATOLAR_WEB_BAKED_DIR}/index.txt")
+  # Where the game finds the index in the page's file system (the pictures lie beside the page).
+  set(GATOLAR_BAKED_DIR "/baked")
+else()
+  if(GATOLAR_WEB_BAKED_DIR)
+    message(WARNING "GATOLAR_WEB_BAKED_DIR=${GATOLAR_WEB_BAKED_DIR} has no index.txt: the page carries the SVG files")
+  endif()
+  set(GATOLAR_BAKED_DIR "")
+endif()

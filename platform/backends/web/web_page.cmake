@@ -1,6 +1,6 @@
 # The browser page (emcmake cmake -S . -B build-web): the program `gatolar` made into
 # index.html, its script, the game's wasm, and the assets packed into the page's file system at
-# /assets. Included by the top-level CMakeLists.txt when GATOLAR_BACKEND is web.
+# /assets (the baked pictures beside it, when GATOLAR_WEB_BAKED_DIR names them). Included by the top-level CMakeLists.txt when GATOLAR_BACKEND is web.
 set(web_dir "${CMAKE_CURRENT_LIST_DIR}")
 set(page_dir "${PROJECT_BINARY_DIR}/page")
 
@@ -26,6 +26,17 @@ set_property(TARGET gatolar APPEND PROPERTY LINK_DEPENDS
 add_custom_command(TARGET gatolar POST_BUILD
   COMMAND "${CMAKE_COMMAND}" -E copy_directory "${PROJECT_SOURCE_DIR}/assets/Fonts" "${page_dir}/Fonts"
   COMMAND "${CMAKE_COMMAND}" -E copy_directory "${PROJECT_SOURCE_DIR}/assets/Music" "${page_dir}/Music")
+if(GATOLAR_BAKED_DIR)
+  # The baked pictures instead of the SVG files: their index in the package, each picture a file
+  # beside the page, fetched when it is first drawn. The copies at the sizes the native screens
+  # draw stay out: the page's canvas has the phone's own pixels, and the browser scales.
+  target_link_options(gatolar PRIVATE "SHELL:--exclude-file *.svg"
+    "--preload-file=${GATOLAR_WEB_BAKED_DIR}/index.txt@/baked/index.txt")
+  set_property(TARGET gatolar APPEND PROPERTY LINK_DEPENDS "${GATOLAR_WEB_BAKED_DIR}/index.txt")
+  add_custom_command(TARGET gatolar POST_BUILD
+    COMMAND "${CMAKE_COMMAND}" "-DFROM=${GATOLAR_WEB_BAKED_DIR}" "-DTO=${page_dir}/baked"
+      -P "${web_dir}/copy_baked.cmake")
+endif()
 # The page's icon: the first cat's head.
 configure_file("${PROJECT_SOURCE_DIR}/assets/CatHelpers/Heads/CatHead1.svg" "${page_dir}/icon.svg"
   COPYONLY)

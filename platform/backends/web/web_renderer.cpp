@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/backends/web/web_glue.h"
+#include "platform/backends/web/web_pictures.h"
 #include "platform/render/command_painter.h"
 
 namespace eng {
@@ -22,7 +23,7 @@ class PagePainter final : public CommandPainter {
         auto it = pictures_.find(c.pictureFile);
         if (it == pictures_.end()) {
             std::string file(c.pictureFile);
-            it = pictures_.emplace(file, gatolar_web_picture_open(file.c_str())).first;
+            it = pictures_.emplace(file, OpenWebPicture(file)).first;
         }
         PixelRect dst = fit.ToPixels(PictureRect(c, float(c.pictureWidth), float(c.pictureHeight)));
         if (dst.w <= 0 || dst.h <= 0) return;
