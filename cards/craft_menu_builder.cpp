@@ -6,6 +6,8 @@
 #include "cards/craft_menu_control.h"
 #include "localization/localize.h"
 #include "platform/animation.h"
+#include "ui/message_panel.h"
+#include "ui/sheet.h"
 #include "ui/ui_parts.h"
 
 namespace {
@@ -13,6 +15,7 @@ namespace {
 constexpr eng::Vec2 kCentre{0.5f, 0.5f};
 constexpr eng::Vec2 kChosen{280, 420};
 constexpr float kForgeSeconds = 0.9f;
+constexpr float kTapLineRoom = 80.0f;
 
 std::shared_ptr<eng::AnimationGraph> CraftGraph() {
     auto graph = std::make_shared<eng::AnimationGraph>();
@@ -72,22 +75,24 @@ void BuildSelection(eng::Object* sheet, CraftMenuControl* control) {
     select->SetActive(false);
 }
 
+// The game's reward message, on the forge's own layer: the kit's message card over its dimmer,
+// which takes the closing tap, its picture the one that OpenMessage tints; a line under the amount
+// says how it closes.
 void BuildRewardMessage(eng::Object* menu, CraftMenuControl* control) {
-    eng::Object* message = ui::Place(menu, "MessageMenu", kCentre, {0, 0}, {560, 400});
-    // The card's own picture takes the reward's colour when it opens.
-    ui::AddPanel(message, ui::kSheet);
-    ui::AddShield(message);
+    ui::SheetSpec plan;
+    plan.name = "MessageMenu";
+    plan.place = ui::SheetPlace::Card;
+    plan.size = {kRewardCardSize.x, kRewardCardSize.y + kTapLineRoom};
+    plan.position = {0, 0};
+    plan.closeButton = false;
+    plan.animated = false;
+    eng::Object* message = ui::BuildSheet(menu, plan).panel;
     eng::Object* coins = ui::Fill(message, "CoinsMessage");
-    eng::Text* text = ui::AddLabel(coins, "CMText", "", {0.5f, 1}, {0, -70}, {500, 80}, 36, true);
-    Quillane::BindText(&text->object(), "FORGE_REWARD");
-    ui::AddPicture(ui::Place(coins, "CMCoin", kCentre, {-100, -40}, {160, 160}), "Sprites/UI/Coin");
-    eng::Text* value =
-        ui::AddLabel(coins, "CMCoinValue", "0", kCentre, {90, -40}, {220, 120}, 72, true);
-    value->wrap = false;
-    eng::Text* tap = ui::AddLabel(coins, "TapText", "", {0.5f, 0}, {0, 40}, {500, 48}, 24);
+    AddRewardContent(coins);
+    Quillane::BindText(coins->FindChild("CMText"), "FORGE_REWARD");
+    eng::Text* tap = ui::AddLabel(coins, "TapText", "", {0.5f, 0}, {0, 48}, {496, 48}, 24);
     Quillane::BindText(&tap->object(), "FORGE_TAPCLOSE");
     coins->SetActive(false);
-    message->SetActive(false);
     control->messageMenu = message;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/preferences.h"
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "ui/modal_shade.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ void MG12CasasCore::StopIdles() {
 }
 
 void MG12CasasCore::BringToFront(eng::Object* o) {
-    if (o) o->SetAsLastSibling();
+    ui::BringToFront(o);
 }
 
 eng::AnimationController* MG12CasasCore::MarkerAnimation() const {

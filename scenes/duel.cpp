@@ -5,9 +5,13 @@
 #include "platform/audio.h"
 #include "scenes/duel_parts.h"
 #include "ui/message_panel.h"
+#include "ui/sheet.h"
 #include "ui/ui_parts.h"
 
 namespace {
+
+// As wide as the message pop-ups.
+constexpr float kResultCardWidth = 560.0f;
 
 // The instructions: what the guardian shows, the cycle of the three attacks, the prizes.
 eng::Object* BuildInstructions(eng::Object* canvas, MG12CasasCore* core) {
@@ -58,12 +62,22 @@ eng::Object* BuildInstructions(eng::Object* canvas, MG12CasasCore* core) {
     return panel;
 }
 
+// The duel's ends are message cards of the kit, over their dimmers, until "Game" is back; the
+// exit stays above them.
+eng::Object* ResultCard(eng::Object* canvas, const char* name, float height) {
+    ui::SheetSpec plan;
+    plan.name = name;
+    plan.place = ui::SheetPlace::Card;
+    plan.size = {kResultCardWidth, height};
+    plan.position = {0, 0};
+    plan.closeButton = false;
+    plan.animated = false;
+    return ui::BuildSheet(canvas, plan).panel;
+}
+
 eng::Object* BuildWinScreen(eng::Object* canvas, MG12CasasCore* core) {
-    eng::Object* screen = ui::Fill(canvas, "playerWonScreen");
-    ui::AddShield(screen, ui::kShade);
-    eng::Object* card = ui::Place(screen, "Card", {0.5f, 0.5f}, {0, 0}, {600, 760});
-    ui::AddPanel(card, ui::kSheet);
-    eng::Text* title = ui::AddLabel(card, "Title", "", {0.5f, 1}, {0, -90}, {520, 120}, 44, true);
+    eng::Object* card = ResultCard(canvas, "playerWonScreen", 760);
+    eng::Text* title = ui::AddLabel(card, "Title", "", {0.5f, 1}, {0, -90}, {512, 120}, 44, true);
     Quillane::BindText(&title->object(), "DUEL_WON");
     ui::AddPicture(ui::Place(card, "Knight", {0.5f, 0.5f}, {0, 40}, {300, 300}),
                    "Minigames/12Casas/bronze/bronze_atkH1");
@@ -71,24 +85,19 @@ eng::Object* BuildWinScreen(eng::Object* canvas, MG12CasasCore* core) {
     eng::Text* reward = ui::AddLabel(card, "Reward", "+" + std::to_string(core->winReward),
                                      {0.5f, 0}, {70, 130}, {180, 100}, 64, true);
     reward->alignment = eng::TextAlign::Left;
-    screen->SetActive(false);
-    core->playerWonScreen = screen;
-    return screen;
+    core->playerWonScreen = card;
+    return card;
 }
 
 // A defeat: the fallen knight and a word that the coins won are kept, until "Game" is back.
 eng::Object* BuildLostScreen(eng::Object* canvas, MG12CasasCore* core) {
-    eng::Object* screen = ui::Fill(canvas, "playerLostScreen");
-    ui::AddShield(screen, ui::kShade);
-    eng::Object* card = ui::Place(screen, "Card", {0.5f, 0.5f}, {0, 0}, {600, 560});
-    ui::AddPanel(card, ui::kSheet);
+    eng::Object* card = ResultCard(canvas, "playerLostScreen", 560);
     ui::AddPicture(ui::Place(card, "Knight", {0.5f, 1}, {0, -170}, {260, 260}),
                    "Minigames/12Casas/bronze/bronze_dead");
-    eng::Text* text = ui::AddLabel(card, "Text", "", {0.5f, 0}, {0, 120}, {520, 160}, 34, true);
+    eng::Text* text = ui::AddLabel(card, "Text", "", {0.5f, 0}, {0, 120}, {512, 160}, 34, true);
     Quillane::BindText(&text->object(), "DUEL_LOST");
-    screen->SetActive(false);
-    core->playerLostScreen = screen;
-    return screen;
+    core->playerLostScreen = card;
+    return card;
 }
 
 eng::Object* BuildExit(eng::Object* canvas, MG12CasasCore* core) {

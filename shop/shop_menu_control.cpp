@@ -6,6 +6,7 @@
 #include "cards/catalogue/gallery.h"
 #include "core/player_data_component.h"
 #include "core/save_data.h"
+#include "localization/localization_manager.h"
 #include "shop/catalogue/shop_rules.h"
 #include "ui/button_bind.h"
 #include "ui/send_text_message.h"
@@ -87,23 +88,27 @@ void ShopMenuControl::OnStart() {
         eng::Image* image = ImageAt(tile.Get(), "SBImage");
         return image ? image->sprite : eng::Sprite();
     };
-    booster = ShopItemClass(0, shop_rules::PACKCATEGORY, "Pacote Comum",
-                            "Pacote contendo 3 cartas aleatórias.", boosterPrice, "coin",
+    booster = ShopItemClass(0, shop_rules::PACKCATEGORY, "", "", boosterPrice, "coin",
                             tilePicture(shopBooster));
-    boosterGold = ShopItemClass(1, shop_rules::PACKCATEGORY, "Pacote Dourado",
-                                "Pacote contendo 3 cartas, com garantia de uma carta rara ou de "
-                                "maior raridade.",
-                                boosterGoldPrice, "ruby", tilePicture(shopBoosterGold));
+    boosterGold = ShopItemClass(1, shop_rules::PACKCATEGORY, "", "", boosterGoldPrice, "ruby",
+                                tilePicture(shopBoosterGold));
     keysShop =
-        ShopItemClass(3, shop_rules::KEYCATEGORY, "Chave", "Libere novas cartas com essa chave",
-                      keysPrice, "coin", tilePicture(shopKeys));
+        ShopItemClass(3, shop_rules::KEYCATEGORY, "", "", keysPrice, "coin", tilePicture(shopKeys));
+    TranslateFixedItems();
 
-    ui::BindWhileAlive(ButtonOf(shopBooster.Get()), "ShopConfirm", this,
-                       [](ShopMenuControl& s) { s.ShopConfirm(s.booster); });
+    ui::BindWhileAlive(ButtonOf(shopBooster.Get()), "ShopConfirm", this, [](ShopMenuControl& s) {
+        s.TranslateFixedItems();
+        s.ShopConfirm(s.booster);
+    });
     ui::BindWhileAlive(ButtonOf(shopBoosterGold.Get()), "ShopConfirm", this,
-                       [](ShopMenuControl& s) { s.ShopConfirm(s.boosterGold); });
-    ui::BindWhileAlive(ButtonOf(shopKeys.Get()), "ShopConfirm", this,
-                       [](ShopMenuControl& s) { s.ShopConfirm(s.keysShop); });
+                       [](ShopMenuControl& s) {
+                           s.TranslateFixedItems();
+                           s.ShopConfirm(s.boosterGold);
+                       });
+    ui::BindWhileAlive(ButtonOf(shopKeys.Get()), "ShopConfirm", this, [](ShopMenuControl& s) {
+        s.TranslateFixedItems();
+        s.ShopConfirm(s.keysShop);
+    });
 
     int section = 0;
     for (eng::Button* b :
@@ -201,6 +206,21 @@ void ShopMenuControl::UpdateShopGallery(int col, int row) {
         ui::BindWhileAlive(ButtonOf(cell), "ShopConfirm", this,
                            [item](ShopMenuControl& s) { s.ShopConfirm(item); });
     }
+}
+
+// The packs' and the key's names and descriptions are those of the current language (in
+// Portuguese the shop's own texts), read again on each press since the language can change
+// while the shop is open.
+void ShopMenuControl::TranslateFixedItems() {
+    auto tr = [](const char* key) {
+        return Quillane::LocalizationManager::GetTranslationText(key);
+    };
+    booster.itemName = tr("BOOSTER_COMMON");
+    booster.itemDescription = tr("BOOSTER_COMMON_DESC");
+    boosterGold.itemName = tr("BOOSTER_GOLD");
+    boosterGold.itemDescription = tr("BOOSTER_GOLD_DESC");
+    keysShop.itemName = tr("SHOP_KEY");
+    keysShop.itemDescription = tr("SHOP_KEY_DESC");
 }
 
 void ShopMenuControl::ShopConfirm(const ShopItemClass& item) {

@@ -73,6 +73,7 @@ class ShopMenuControl : public eng::ComponentOf<ShopMenuControl> {
     void ChangeShopContainer(int category);
     void UpdateShopGallery(int col, int row);
     void ShopConfirm(const ShopItemClass& item);
+    void TranslateFixedItems();
     void ShopConfirmBuy(const std::string& currency, int price, const ShopItemClass& item);
     void ShopConfirmCancel();
     void DestroyShopItems();

@@ -11,6 +11,7 @@ namespace {
 constexpr float kPanelWidth = 560.0f;
 constexpr float kPanelHeight = 240.0f;
 constexpr float kPadding = 32.0f;
+constexpr int kMessageFont = 34;
 constexpr ui::Box kTitle{{0.5f, 1}, {0, -kPadding}, {-2 * kPadding, 80}, {0.5f, 1}};
 // The picture big and the amount beside it; the pair is centred for two or three digits.
 constexpr ui::Box kCoin{{0.5f, 0.5f}, {-76, -36}, {160, 160}};
@@ -59,7 +60,9 @@ SendTextMessage* BuildMessagePanel(eng::Object* canvas) {
     messages->messageMenu = panel;
 
     eng::Object* def = Filling("DefaultMessage", panel, 0);
-    AddText(Filling("CMText", def, kPadding), 30, false, eng::TextAlign::Center);
+    // In the weight of the other messages' words: a line of regular body type read as small and
+    // thin on the coloured card.
+    AddText(Filling("CMText", def, kPadding), kMessageFont, true, eng::TextAlign::Center);
     def->SetActive(false);
 
     // As wide as the coloured card and taller, so that it hides that card whole.

@@ -37,4 +37,11 @@ void ModalShade::OnDisable() {
     if (eng::Object* s = shade.Get()) s->SetActive(false);
 }
 
+void BringToFront(eng::Object* o) {
+    if (!o) return;
+    if (auto* modal = o->GetComponent<ModalShade>())
+        if (eng::Object* s = modal->shade.Get()) s->SetAsLastSibling();
+    o->SetAsLastSibling();
+}
+
 }  // namespace ui

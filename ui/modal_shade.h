@@ -22,4 +22,9 @@ class ModalShade : public eng::ComponentOf<ModalShade> {
     float shown_ = 0;  // seconds since the card opened
 };
 
+// Puts `o` last among its siblings, so that it is drawn above them; a card with a dimmer takes
+// the dimmer along, just beneath it, for a screen that reorders its layers while a message is
+// open.
+void BringToFront(eng::Object* o);
+
 }  // namespace ui

@@ -8,18 +8,15 @@ cd "$root"
 scripts/deps test >/dev/null
 scripts/web --build-only
 
-# playwright-core lives in the (ignored) build folder, not in the checkout's sources.
+# playwright-core lives in the (ignored) build folder, not in the checkout's sources. Newer
+# versions than this one refuse to run on Debian 12's node (18).
+playwright=1.61.1
 npm_dir=$root/build-web/node
-if [ ! -f "$npm_dir/node_modules/playwright-core/package.json" ]; then
-    if ! command -v npm >/dev/null; then
-        sudo_cmd=()
-        [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-        DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq npm
-    fi
+if ! grep -qs "\"version\": \"$playwright\"" "$npm_dir/node_modules/playwright-core/package.json"; then
     mkdir -p "$npm_dir"
     [ -f "$npm_dir/package.json" ] || (cd "$npm_dir" && npm init -y >/dev/null)
     (cd "$npm_dir" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm install --no-audit --no-fund \
-        --silent playwright-core@1.66.1)
+        --loglevel=error "playwright-core@$playwright")
 fi
 
 out=$(mktemp -d)

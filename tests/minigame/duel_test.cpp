@@ -1,5 +1,6 @@
 // The duel played through the driver on the virtual clock: the guardians' strikes, the answers,
 // the hearts across houses, and what every way out leaves in the save file.
+#include <string>
 #include <vector>
 
 #include "duel_fixture.h"
@@ -13,6 +14,16 @@ namespace {
 using duel::kHigh;
 using duel::kLow;
 using duel::kMedium;
+
+// A message card of the kit shown with its dimmer just beneath it.
+void ExpectDimmedBeneath(eng::Driver& driver, const std::string& card) {
+    eng::Object* c = driver.Find(card);
+    eng::Object* shade = driver.Find(card + "Shade");
+    ASSERT_TRUE(c && shade) << card;
+    EXPECT_TRUE(c->ActiveInHierarchy());
+    EXPECT_TRUE(shade->ActiveInHierarchy());
+    EXPECT_EQ(shade->SiblingIndex(), c->SiblingIndex() - 1);
+}
 
 TEST_F(DuelTest, TheDuelsMusicFollowsTheMusicSetting) {
     struct Case {
@@ -230,6 +241,9 @@ TEST_F(DuelTest, HeartsLostToAriesAreStillLostAgainstTaurus) {
     driver().Frames(2);
     EXPECT_TRUE(SendTextMessage::coinMessageActive);
     EXPECT_EQ(*driver().Text("MessagePanel/CoinsMessage/CMCoinValue"), "5");
+    // Over the map with its dimmer just beneath it, as every message pop-up.
+    ExpectDimmedBeneath(driver(), "MessagePanel");
+    EXPECT_GT(driver().Find("MessagePanelShade")->SiblingIndex(), c.mapaZodiaco->SiblingIndex());
     // Aries's house is dimmed on the map, Taurus's is bright.
     EXPECT_EQ(driver().Find("mapaZodiaco/House1")->GetComponent<eng::Image>()->color,
               ZodiacMapProgress::kBeatenTint);
@@ -268,6 +282,7 @@ TEST_F(DuelTest, ADefeatAtTheThirdHouseSavesTheStartingBalancePlusTen) {
               "Minigames/12Casas/bronze/bronze_dead");
     EXPECT_EQ(SavedCoins(), 260);
     EXPECT_EQ(driver().Active("playerLostScreen"), true);
+    ExpectDimmedBeneath(driver(), "playerLostScreen");
     driver().Seconds(5.1);
     EXPECT_EQ(driver().SceneName(), kGameScene);
 }
@@ -290,6 +305,7 @@ TEST_F(DuelTest, ClearingAllTwelveHousesSavesTheStartingBalancePlus110) {
     EXPECT_EQ(SavedCoins(), 310);
     driver().Seconds(2.1);
     EXPECT_EQ(driver().Active("playerWonScreen"), true);
+    ExpectDimmedBeneath(driver(), "playerWonScreen");
     EXPECT_EQ(SavedCoins(), 360);
     driver().Seconds(5);
     EXPECT_EQ(driver().SceneName(), kGameScene);

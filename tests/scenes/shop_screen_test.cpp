@@ -5,6 +5,7 @@
 
 #include "app/menu_button_control.h"
 #include "game_fixture.h"
+#include "localization/localization_manager.h"
 #include "platform/files.h"
 #include "shop/shop_menu_control.h"
 #include "wardrobe/catalogue/roupas_dictionary.h"
@@ -65,8 +66,8 @@ TEST_F(ShopScreen, TwoHundredCoinsBuyTheCommonPackAndSectionOneStays) {
 
     Tap("ShopBooster");
     EXPECT_TRUE(ShopMenuControl::confirmMenuActive);
-    EXPECT_EQ(driver().Text("SCItemName"), "Pacote Comum");
-    EXPECT_EQ(driver().Text("SCItemDescription"), "Pacote contendo 3 cartas aleatórias.");
+    EXPECT_EQ(driver().Text("SCItemName"), "Common Pack");
+    EXPECT_EQ(driver().Text("SCItemDescription"), "A pack of 3 random cards.");
     EXPECT_EQ(driver().Text("SCItemPrice"), "200 ?");
     Tap("SCConfirm");
 
@@ -82,7 +83,7 @@ TEST_F(ShopScreen, TwoHundredCoinsBuyTheCommonPackAndSectionOneStays) {
     EXPECT_EQ(saved.pCoins, 0);
     EXPECT_EQ(saved.pPlayerBooster, 2);
 
-    EXPECT_EQ(Message(), Tr("SCR_COMPROU") + " Pacote Comum!");
+    EXPECT_EQ(Message(), Tr("SCR_COMPROU") + " " + Tr("BOOSTER_COMMON") + "!");
     EXPECT_FALSE(ShopMenuControl::confirmMenuActive);
     EXPECT_FALSE(Shown("ShopConfirmMenu"));
     EXPECT_TRUE(Shown("BoosterContainer"));
@@ -116,7 +117,7 @@ TEST_F(ShopScreen, TheGoldPackIsPaidInRubies) {
     Tap("ShopBoosterGold");
     EXPECT_EQ(driver().Text("SCItemPrice"), "150 ?");
     Tap("SCConfirm");
-    EXPECT_EQ(Message(), Tr("SCR_COMPROU") + " Pacote Dourado!");
+    EXPECT_EQ(Message(), Tr("SCR_COMPROU") + " " + Tr("BOOSTER_GOLD") + "!");
     EXPECT_EQ(player().playerRuby, 0);
     EXPECT_EQ(player().playerBoosterGold, 1);
     EXPECT_EQ(Saved().pPlayerBoosterGold, 1);
@@ -233,7 +234,7 @@ TEST_F(ShopScreen, ASecondTapWhileTheDialogIsOpenIsIgnored) {
     // The dimmer takes a finger's tap on another tile; a call that gets through is ignored too.
     Tap("ShopBoosterGold");
     shop().ShopConfirm(shop().boosterGold);
-    EXPECT_EQ(driver().Text("SCItemName"), "Pacote Comum");
+    EXPECT_EQ(driver().Text("SCItemName"), Tr("BOOSTER_COMMON"));
     // The confirm button buys what the dialog shows, once.
     Tap("SCConfirm");
     EXPECT_EQ(Message(), Tr("SCR_NOCOIN") + " ");
@@ -260,3 +261,19 @@ TEST_F(ShopScreen, TheShopStaysOpenWhileTheDialogIsAndReopensOnItsMainMenu) {
 }
 
 }  // namespace
+
+// The packs carry the shop's Portuguese names; a player in English reads them in English, and a
+// language chosen while the shop is open names them anew from the next press on.
+TEST_F(ShopScreen, ThePacksAreNamedInTheLanguageOfThePress) {
+    Open([](PlayerSaveData& d) { d.pCoins = 0; });
+    Tap("SBoosterBut");
+    Tap("ShopBoosterGold");
+    EXPECT_EQ(driver().Text("SCItemName"), "Gold Pack");
+    Tap("SCCancel");
+    Quillane::LocalizationManager::ChangeLanguage("pt");
+    Tap("ShopBooster");
+    EXPECT_EQ(driver().Text("SCItemName"), "Pacote Comum");
+    EXPECT_EQ(driver().Text("SCItemDescription"), "Pacote contendo 3 cartas aleatórias.");
+    Tap("SCConfirm");
+    EXPECT_EQ(Message(), Tr("SCR_NOCOIN") + " ");
+}

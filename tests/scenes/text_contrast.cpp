@@ -46,22 +46,23 @@ eng::Color ToColor(const eng::Rgba& p) {
     return eng::Color::FromBytes(p.r, p.g, p.b);
 }
 
-bool Contains(const eng::Rect& outer, const eng::Rect& inner) {
-    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
-           outer.max.y >= inner.max.y;
-}
-
 bool Overlap(const eng::PixelRect& a, const eng::PixelRect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-// Something drawn after command `i` that covers all of it.
-bool Covered(const std::vector<eng::DrawCommand>& commands, size_t i) {
-    for (size_t j = i + 1; j < commands.size(); ++j)
-        if (commands[j].kind != eng::DrawKind::Text && commands[j].color.a > 0 &&
-            Contains(commands[j].rect, commands[i].rect))
-            return true;
-    return false;
+// Of the text's pixels, those that something drawn after it lies over (a dimmer, another sheet,
+// an enlarged card): what shows there is not the text on its own ground.
+std::vector<bool> Overdrawn(const std::vector<eng::DrawCommand>& commands, size_t i,
+                            const eng::PixelRect& box, const eng::CanvasFit& fit) {
+    std::vector<bool> out(size_t(box.w) * box.h, false);
+    for (size_t j = i + 1; j < commands.size(); ++j) {
+        if (commands[j].kind == eng::DrawKind::Text || commands[j].color.a <= 0) continue;
+        const eng::PixelRect r = Visible(commands[j], fit);
+        for (int y = std::max(r.y, box.y); y < std::min(r.y + r.h, box.y + box.h); ++y)
+            for (int x = std::max(r.x, box.x); x < std::min(r.x + r.w, box.x + box.w); ++x)
+                out[size_t(y - box.y) * box.w + (x - box.x)] = true;
+    }
+    return out;
 }
 
 std::map<const char*, const eng::Text*> TextsByContent() {
@@ -83,13 +84,20 @@ std::vector<TextContrast> MeasureTextContrast(const eng::Engine& engine,
         eng::PixelRect box;
         Pixels with;
         Pixels without;
+        std::vector<bool> overdrawn;
     };
     std::vector<Measured> texts;
     for (size_t i = 0; i < commands.size(); ++i) {
-        if (commands[i].kind != eng::DrawKind::Text || Covered(commands, i)) continue;
+        if (commands[i].kind != eng::DrawKind::Text) continue;
         const eng::PixelRect box = Visible(commands[i], fit);
-        if (box.w > 0 && box.h > 0) texts.push_back({i, box, {}, {}});
+        if (box.w <= 0 || box.h <= 0) continue;
+        std::vector<bool> overdrawn = Overdrawn(commands, i, box, fit);
+        if (std::find(overdrawn.begin(), overdrawn.end(), false) == overdrawn.end()) continue;
+        texts.push_back({i, box, {}, {}, std::move(overdrawn)});
     }
+    // Twice: in this renderer, after many frames, a text drawn for the first time (the enlarged
+    // album card's name) came out missing or pale in that frame and whole in the next.
+    renderer.Draw(commands);
     renderer.Draw(commands);
     for (Measured& m : texts) m.with = Read(renderer, m.box);
 
@@ -128,10 +136,16 @@ std::vector<TextContrast> MeasureTextContrast(const eng::Engine& engine,
         size_t inkAt = 0;
         int most = -1;
         for (size_t p = 0; p < m.with.size(); ++p)
-            if (int d = Difference(m.with[p], m.without[p]); d > most) most = d, inkAt = p;
+            if (int d = Difference(m.with[p], m.without[p]); !m.overdrawn[p] && d > most)
+                most = d, inkAt = p;
         if (most < kGlyphDifference) {
             // Nothing covers it and it shows nothing: a text in the colour of its ground.
-            t.ink = ToColor(m.with[m.with.size() / 2]);
+            // Its colour read where it shows, the middle of its box if it shows there.
+            size_t at = size_t(m.box.h / 2) * m.box.w + m.box.w / 2;
+            if (m.overdrawn[at])
+                at = size_t(std::find(m.overdrawn.begin(), m.overdrawn.end(), false) -
+                            m.overdrawn.begin());
+            t.ink = ToColor(m.with[at]);
             t.under = t.ink;
             t.ratio = 1;
             out.push_back(t);
@@ -140,7 +154,7 @@ std::vector<TextContrast> MeasureTextContrast(const eng::Engine& engine,
         t.ink = ToColor(m.with[inkAt]);
         std::vector<std::pair<float, eng::Color>> under;
         for (size_t p = 0; p < m.with.size(); ++p)
-            if (Difference(m.with[p], m.without[p]) >= kGlyphDifference) {
+            if (!m.overdrawn[p] && Difference(m.with[p], m.without[p]) >= kGlyphDifference) {
                 const eng::Color u = ToColor(m.without[p]);
                 under.push_back({ui::ContrastRatio(t.ink, u), u});
             }

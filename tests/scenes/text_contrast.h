@@ -21,9 +21,9 @@ struct TextContrast {
     float ratio = 21;  // ink against under
 };
 
-// Every text a player can see on the frame the engine draws now. A text that lies wholly under
-// something drawn after it (a dimmer, another sheet) is not read there and is left out; one whose
-// glyphs change no pixel at all although nothing covers it is kept, at a ratio of 1.
+// Every text a player can see on the frame the engine draws now, measured where nothing drawn
+// after it lies over it: a text wholly under a dimmer or another sheet is not read there and is
+// left out. One whose glyphs change no pixel where it shows is kept, at a ratio of 1.
 std::vector<TextContrast> MeasureTextContrast(const eng::Engine& engine,
                                               eng::OffscreenRenderer& renderer);
 

@@ -4,7 +4,8 @@
 // the house advertisement, the new cat, the cat's pop-up, the quest panel running and finished,
 // the reward, the main menu and every screen it opens, the code panel and the duel. The states
 // the journey passes by follow it: four quests and a refusal, the forge with spare cards and its
-// selection, the booster screen with no pack, an unnamed cat in the wardrobe and a duel fought.
+// selection, the booster screen with no pack, the album's every card and one enlarged, an
+// unnamed cat in the wardrobe and a duel fought.
 //
 // With GATOLAR_CONTRAST_TABLE set, the measured table is printed; with GATOLAR_CONTRAST_SHOTS=DIR,
 // each measured screen is pictured there as well, to be looked at.
@@ -168,9 +169,14 @@ TEST_P(TextContrastTest, StatesTheJourneyPassesByRead) {
     Reach("forge-spares", {"tap BoosterMenu/Sheet/CloseButton", "seconds 0.5",
                            "tap MainMenu/Sheet/Body/Forge", "seconds 0.5"});
     Reach("forge-select", {"tap !OpenSelectCard", "seconds 0.5"});
-    Reach("wardrobe-unnamed",
+    Reach("album-all-cards",
           {"tap CraftMenu/Sheet/CloseButton", "seconds 0.5", "tap CraftMenu/Sheet/CloseButton",
-           "seconds 0.5", "tap MainMenu/Sheet/Body/Wardrobe", "seconds 0.5"});
+           "seconds 0.5", "tap MainMenu/Sheet/Body/Album", "seconds 0.5",
+           "tap AlbumMenu/Sheet/GridTab", "seconds 0.5"});
+    Reach("album-card-big", {"tap #AlbumCard[1]", "seconds 1"});
+    Reach("wardrobe-unnamed", {"tap !CloseCardView", "seconds 1", "tap AlbumMenu/Sheet/CloseButton",
+                               "seconds 0.5", "tap TopBar/MenuButton", "seconds 0.5",
+                               "tap MainMenu/Sheet/Body/Wardrobe", "seconds 0.5"});
     eng::Scenes::Load(kDuelScene);
     Reach("duel-arena", {"frames 2", "tap tutorial/Sheet/StartButton", "seconds 8"});
     ExpectReadable();
