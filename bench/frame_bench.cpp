@@ -81,13 +81,18 @@ void BuildScene() {
     if (pollers != 200 || made != 2000) std::abort();
 }
 
+// Kept out of line so that an instruction count can name it (bench/frame_instructions.sh).
+[[gnu::noinline]] void MeasuredFrame(eng::Engine& engine) {
+    engine.Frame(1.0f / 60);
+}
+
 void BM_FrameLogic(benchmark::State& state) {
     eng::Log::SetEcho(false);
     eng::Engine engine;
     BuildScene();
     engine.Frame(1.0f / 60);  // starts
     long before = g_allocations.load();
-    for (auto _ : state) engine.Frame(1.0f / 60);
+    for (auto _ : state) MeasuredFrame(engine);
     state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) /
                                          static_cast<double>(state.iterations());
     state.counters["objects"] = 2000;

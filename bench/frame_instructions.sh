@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Instructions per drawn frame of bench_game_frame, counted by callgrind: a figure that a busy
+# Instructions per measured frame of a frame benchmark, counted by callgrind: a figure that a busy
 # machine does not move, beside the benchmark's times. Usage:
-#   bench/frame_instructions.sh BUILD_DIR [BENCHMARK_FILTER]   (default: both drawn frames)
+#   bench/frame_instructions.sh BUILD_DIR [BENCHMARK_FILTER [PROGRAM]]
+# (default: both drawn frames of bench_game_frame; "Logic" for its logic frames; "FrameLogic"
+# bench_frame for the engine's own).
 set -euo pipefail
 build=${1:?usage: frame_instructions.sh BUILD_DIR [FILTER]}
 filter=${2:-WithDrawing}
+program="$build/bench/${3:-bench_game_frame}"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-for name in $("$build/bench/bench_game_frame" --benchmark_list_tests | grep -- "$filter"); do
+for name in $("$program" --benchmark_list_tests | grep -- "$filter"); do
     valgrind --tool=callgrind --callgrind-out-file="$scratch/out" --collect-atstart=no \
-        --toggle-collect='*MeasuredFrame*' "$build/bench/bench_game_frame" \
+        --toggle-collect='*MeasuredFrame*' "$program" \
         --benchmark_filter="^${name}\$" >/dev/null 2>"$scratch/log"
     # The events line of the file gives the total; the calls of MeasuredFrame, the frames.
     python3 - "$scratch/out" "$name" <<'PY'
@@ -30,7 +33,8 @@ for i, line in enumerate(lines):
     c = re.match(r"calls=(\d+)", lines[i + 1])
     if c and "MeasuredFrame" in names.get(m.group(2), ""):
         frames += int(c.group(1))
-print(f"{sys.argv[2]}: {total / max(frames, 1) / 1e6:.2f} M instructions per frame "
-      f"({frames} frames)")
+per = total / max(frames, 1)
+shown = f"{per / 1e6:.2f} M" if per >= 1e6 else f"{per:,.0f}"
+print(f"{sys.argv[2]}: {shown} instructions per frame ({frames} frames)")
 PY
 done

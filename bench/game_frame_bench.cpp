@@ -70,9 +70,14 @@ struct Game {
     }
 };
 
+// One logic frame, kept out of line so that an instruction count can name it (see MeasuredFrame).
+[[gnu::noinline]] void MeasuredFrameLogic(Game& game) {
+    game.backend.NewFrame();
+}
+
 void FramesOfLogic(benchmark::State& state, Game& game) {
     int64_t before = bench::Allocations();
-    for (auto _ : state) game.backend.NewFrame();
+    for (auto _ : state) MeasuredFrameLogic(game);
     state.counters["allocs_per_frame"] =
         double(bench::Allocations() - before) / double(std::max<int64_t>(state.iterations(), 1));
 }

@@ -11,16 +11,6 @@ namespace {
 constexpr double kPulsePeriod = 1.2;  // seconds
 constexpr float kNudge = 10.0f;       // how far the arrows lean towards their edge
 
-// The object's first T, the one GetComponent finds, kept in `kept` for the next frames.
-template <class T>
-T* KeptComponent(eng::Object& object, eng::Ref<T>& kept) {
-    T* found = kept.Get();
-    if (found && !found->IsDestroying() && &found->object() == &object) return found;
-    found = object.GetComponent<T>();
-    kept = found;
-    return found;
-}
-
 }  // namespace
 
 void SceneryScrollHint::OnStart() {
@@ -29,7 +19,7 @@ void SceneryScrollHint::OnStart() {
 }
 
 void SceneryScrollHint::OnFrame() {
-    eng::ScrollView* scroll = KeptComponent(object(), scroll_);
+    eng::ScrollView* scroll = object().GetComponent(scroll_);
     eng::Object* content = scroll ? scroll->content.Get() : nullptr;
     if (scroll && content && scroll->IsDragging()) {
         eng::Tween::KillAll(*content);
@@ -61,6 +51,6 @@ void SceneryScrollHint::Show(eng::Object* arrow, eng::Ref<eng::Image>& picture, 
     // The arrow's picture is its one child, which leans out and back inside the arrow's box.
     eng::Object* mark = arrow->ChildCount() > 0 ? arrow->Child(0) : nullptr;
     if (!mark) return;
-    if (auto* image = KeptComponent(*mark, picture)) image->color.a = 0.6f + 0.4f * pulse;
+    if (auto* image = mark->GetComponent(picture)) image->color.a = 0.6f + 0.4f * pulse;
     mark->layout.anchoredPosition.x = (arrow == leftArrow.Get() ? -kNudge : kNudge) * pulse;
 }

@@ -116,21 +116,37 @@ AnimTransition& AnimationGraph::AddTransitionFromAny(std::string_view to) {
 
 // --- controller ------------------------------------------------------------------------------
 
+namespace {
+
+int FindParameter(const AnimationGraph& graph, std::string_view name) {
+    const auto& ps = graph.parameters();
+    for (size_t i = 0; i < ps.size(); ++i)
+        if (ps[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
 void AnimationController::SetGraph(std::shared_ptr<const AnimationGraph> graph) {
     graph_ = std::move(graph);
     values_.clear();
-    if (graph_)
+    conditionParams_.clear();
+    stateLengths_.clear();
+    if (graph_) {
         for (const auto& p : graph_->parameters()) values_.push_back(p.defaultValue);
+        for (const AnimTransition& t : graph_->transitions())
+            for (const Condition& c : t.conditions)
+                conditionParams_.push_back(FindParameter(*graph_, c.parameter));
+        for (const auto& st : graph_->states())
+            stateLengths_.push_back(st.clip ? st.clip->Length() : 0.0f);
+    }
     state_ = -1;
     entered_ = false;
 }
 
 int AnimationController::ParamIndex(std::string_view name) const {
-    if (graph_) {
-        const auto& ps = graph_->parameters();
-        for (size_t i = 0; i < ps.size(); ++i)
-            if (ps[i].name == name) return static_cast<int>(i);
-    }
+    if (graph_)
+        if (int i = FindParameter(*graph_, name); i >= 0) return i;
     if (std::find(reportedUnknown_.begin(), reportedUnknown_.end(), name) ==
         reportedUnknown_.end()) {
         const_cast<AnimationController*>(this)->reportedUnknown_.emplace_back(name);
@@ -196,10 +212,12 @@ void AnimationController::VisitRefs(RefVisitor& v) {
     for (auto& r : receivers_) v(r.action);
 }
 
-bool AnimationController::Holds(const Condition& c) const {
-    int i = ParamIndex(c.parameter);
-    if (i < 0) return false;
-    int v = values_[static_cast<size_t>(i)];
+bool AnimationController::Holds(const Condition& c, int parameter) const {
+    if (parameter < 0) {
+        ParamIndex(c.parameter);  // the error line, the first time
+        return false;
+    }
+    int v = values_[static_cast<size_t>(parameter)];
     switch (c.op) {
         case CondOp::IsTrue:
             return v != 0;
@@ -240,28 +258,30 @@ void AnimationController::Advance(float dt) {
     if (!graph_ || graph_->states().empty()) return;
     if (state_ < 0) Enter(0);
 
-    const AnimationClip* clip = graph_->states()[static_cast<size_t>(state_)].clip.get();
-    float length = clip ? clip->Length() : 0.0f;
+    float length = stateLengths_[static_cast<size_t>(state_)];
+    size_t firstCondition = 0;
     for (const AnimTransition& t : graph_->transitions()) {
+        const int* params = conditionParams_.data() + firstCondition;
+        const size_t count = t.conditions.size();
+        firstCondition += count;
         if (t.from == -2) continue;
         if (t.from != state_ && !(t.from == AnimationGraph::kAnyState && t.to != state_)) continue;
         if (t.exitTime >= 0 && length > 0 && time_ < t.exitTime * length - 1e-6f) continue;
         bool all = true;
-        for (const Condition& c : t.conditions) all = all && Holds(c);
+        for (size_t k = 0; all && k < count; ++k) all = Holds(t.conditions[k], params[k]);
         if (!all) continue;
-        for (const Condition& c : t.conditions) {
-            int i = ParamIndex(c.parameter);
-            if (graph_->parameters()[static_cast<size_t>(i)].type == ParamType::Trigger)
-                values_[static_cast<size_t>(i)] = 0;
+        for (size_t k = 0; k < count; ++k) {
+            const size_t i = static_cast<size_t>(params[k]);
+            if (graph_->parameters()[i].type == ParamType::Trigger) values_[i] = 0;
         }
         Enter(t.to);
         break;
     }
 
     int state = state_;
-    clip = graph_->states()[static_cast<size_t>(state)].clip.get();
+    const AnimationClip* clip = graph_->states()[static_cast<size_t>(state)].clip.get();
     if (!clip) return;
-    length = clip->Length();
+    length = stateLengths_[static_cast<size_t>(state)];
     // Events in (before, after]; a state just entered also raises its events at time 0.
     float before = entered_ ? -1.0f : time_;
     entered_ = false;

@@ -11,7 +11,9 @@
 //      bound to its name (BindEvent); an event without a receiver writes one error line;
 //   4. sets the animated properties of the clip's tracks at the new time.
 // A disabled controller holds its pose. Copying a template copies the controller's parameters and
-// event receivers (bound ones re-pointed into the copy); the graph itself is shared, read-only.
+// event receivers (bound ones re-pointed into the copy); the graph itself is shared, read-only:
+// complete when SetGraph takes it, which works out the parameter of each condition and the length
+// of each state's clip once.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -159,13 +161,17 @@ class AnimationController : public ComponentOf<AnimationController> {
         Action action;
     };
     int ParamIndex(std::string_view name) const;
-    bool Holds(const Condition& c) const;
+    bool Holds(const Condition& c, int parameter) const;
     void Enter(int state);
     void Apply();
     void Raise(const std::string& name);
 
     std::shared_ptr<const AnimationGraph> graph_;
     std::vector<int> values_;
+    // From SetGraph: the parameter of every condition, transition by transition (-1: unknown
+    // name), and every state's clip length; matching names every frame was most of the step.
+    std::vector<int> conditionParams_;
+    std::vector<float> stateLengths_;
     std::vector<Receiver> receivers_;
     std::vector<std::string> reportedUnknown_;
     int state_ = -1;

@@ -111,16 +111,16 @@ void Engine::State::RunStartsAndFrames() {
     }
     EnsureWalk();
     // No allocation here: the snapshot is rebuilt only when the tree changed, and nothing in the
-    // loop can delete an object (destruction waits for the end of the frame).
-    const size_t n = walk.size();
+    // loop can delete an object or a component (destruction waits for the end of the frame). A
+    // component added during the walk has not started, so it would be skipped anyway; an object
+    // deactivated or destroyed by a hook skips the rest of its components.
+    const size_t n = frameWalk.size();
     for (size_t w = 0; w < n; ++w) {
-        Object* o = walk[w];
-        if (!o->activeInHierarchy_ || o->destroyPending_) continue;
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component* c = o->components_[i].get();
-            if (c->started_ && c->enabledCalled_ && !c->destroyPending_) c->OnFrame();
-            if (!o->activeInHierarchy_) break;
-        }
+        Component* c = frameWalk[w];
+        const Object* o = c->object_;
+        if (o->activeInHierarchy_ && !o->destroyPending_ && c->started_ && c->enabledCalled_ &&
+            !c->destroyPending_)
+            c->OnFrame();
     }
 }
 

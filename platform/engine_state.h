@@ -123,8 +123,11 @@ struct Engine::State {
     int sceneChangeDepth = 0;
     bool paused = false, quitting = false;
 
-    // The frame walk's snapshot of active objects in drawing order.
+    // The frame walk's snapshot of active objects in drawing order, and of their components that
+    // receive frames, in the same order; both rebuilt together when the tree or a component list
+    // changed.
     std::vector<Object*> walk;
+    std::vector<Component*> frameWalk;
     uint64_t treeVersion = 1, walkVersion = 0;
     int pendingStarts = 0;
 

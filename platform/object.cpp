@@ -353,8 +353,10 @@ void Object::SetWorldY(float y) {
 Component* Object::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->object_ = this;
+    raw->receivesFrames_ = raw->ReceivesFrames();
     components_.push_back(std::move(c));
     auto& s = detail::S();
+    s.Touch();  // the frame walk's list of components
     if (activeInHierarchy_) s.EnterComponent(raw);
     return raw;
 }

@@ -44,6 +44,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -100,7 +101,8 @@ struct ScreenTransform {
 // ComponentOf gives Clone() through the copy constructor, so every field is copied with a template;
 // VisitRefs must list every Ref (and Event, and record holding Refs) so that the copy's Refs that
 // pointed into the template point into the copy. A class deriving from a component with Refs calls
-// the base's VisitRefs first.
+// the base's VisitRefs first. ComponentOf also tells the frame loop whether the class declares
+// OnFrame, so that the many components without one cost nothing per frame.
 class Component {
   public:
     virtual ~Component();
@@ -157,6 +159,9 @@ class Component {
 
     virtual std::unique_ptr<Component> Clone() const = 0;
     virtual void VisitRefs(RefVisitor&) {}
+    // Whether the frame loop calls OnFrame; asked once, as the component joins its object.
+    // ComponentOf answers for its class; any other class is taken to have an OnFrame.
+    virtual bool ReceivesFrames() const { return true; }
 
   protected:
     Component();
@@ -176,7 +181,15 @@ class Component {
     bool started_ = false;
     bool destroyPending_ = false;
     bool hasSequences_ = false;
+    bool receivesFrames_ = true;  // ReceivesFrames(), kept when the component joins its object
 };
+
+namespace detail {
+// T or a base of T other than Component declares OnFrame: &T::OnFrame then names that class.
+template <class T>
+inline constexpr bool kDeclaresOnFrame =
+    !std::is_same_v<decltype(&T::OnFrame), void (Component::*)()>;
+}  // namespace detail
 
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
@@ -184,6 +197,11 @@ class ComponentOf : public Base {
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    // A class derived from Derived without a ComponentOf of its own is not what the test looks
+    // at, so it gets every frame.
+    bool ReceivesFrames() const override {
+        return detail::kDeclaresOnFrame<Derived> || typeid(*this) != typeid(Derived);
     }
 };
 
@@ -286,6 +304,10 @@ class Object {
     T* AddComponent(A&&... args);
     template <class T>
     T* GetComponent() const;
+    // GetComponent<T>() keeping its answer in `kept`: the next calls cost no search while that
+    // component stays on this object (components are only ever added after the others).
+    template <class T>
+    T* GetComponent(Ref<T>& kept) const;
     template <class T>
     T* GetOrAddComponent();
     template <class T>
@@ -350,6 +372,15 @@ T* Object::GetComponent() const {
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
     }
     return nullptr;
+}
+
+template <class T>
+T* Object::GetComponent(Ref<T>& kept) const {
+    T* found = kept.Get();
+    if (found && !found->IsDestroying() && found->objectPtr() == this) return found;
+    found = GetComponent<T>();
+    kept = found;
+    return found;
 }
 
 template <class T>

@@ -105,6 +105,10 @@ void Engine::State::CollectLive(std::vector<Object*>& out) const {
 void Engine::State::EnsureWalk() {
     if (walkVersion == treeVersion) return;
     CollectLive(walk);
+    frameWalk.clear();
+    for (Object* o : walk)
+        for (const auto& c : o->components_)
+            if (c->receivesFrames_) frameWalk.push_back(c.get());
     walkVersion = treeVersion;
 }
 
@@ -150,6 +154,7 @@ struct ObjectCopier {
             if (c->destroyPending_) continue;
             std::unique_ptr<Component> clone = c->Clone();
             clone->object_ = copy.get();
+            clone->receivesFrames_ = clone->ReceivesFrames();
             map[IdKey(c->id_)] = clone->id_;
             made.push_back(clone.get());
             copy->components_.push_back(std::move(clone));

@@ -65,6 +65,7 @@ void Engine::State::DestroyComponentNow(Component* c) {
     }
     if (!keep) return;
     auto& list = c->object_->components_;
+    Touch();  // the frame walk's list of components holds it
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].get() == c) {
             std::unique_ptr<Component> owned = std::move(list[i]);

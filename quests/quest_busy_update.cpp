@@ -1,6 +1,7 @@
 #include "quests/quest_busy_update.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "cats/free_position.h"
@@ -35,7 +36,7 @@ void Show(eng::Object* o, bool on) {
 
 void QuestBusyUpdate::SetLabel(const std::string& text) {
     if (!questTime) return;
-    if (auto* label = questTime->GetComponent<eng::Text>()) label->text = text;
+    if (auto* label = questTime->GetComponent(label_)) label->text = text;
 }
 
 void QuestBusyUpdate::OnStart() {
@@ -73,7 +74,13 @@ void QuestBusyUpdate::OnFrame() {
             CompletedQuest();
             passingTime = 0;
         }
-        timeText = quest_rules::SecondsLabel(passingTime);
+        // SecondsLabel shows the seconds rounded this way.
+        const double seconds = std::round(static_cast<double>(passingTime));
+        if (!labelMade_ || seconds != labelSeconds_) {
+            timeText = quest_rules::SecondsLabel(passingTime);
+            labelSeconds_ = seconds;
+            labelMade_ = true;
+        }
         SetLabel(timeText);
     }
     if (coinsMessage && eng::Input::PressBegan()) CloseMessage();

@@ -9,6 +9,9 @@
 #include "platform/handle.h"
 #include "platform/object.h"
 
+namespace eng {
+class Text;
+}
 namespace gatolar {
 class PlayerData;
 }
@@ -54,9 +57,15 @@ class QuestBusyUpdate : public eng::ComponentOf<QuestBusyUpdate> {
         v(player);
         v(sceneDisplay);
         v(questTime);
+        v(label_);
     }
 
   private:
     void SetLabel(const std::string& text);
     bool pauseSeen_ = false;
+    // The label changes once a second: timeText is worked out again only when the rounded
+    // seconds it shows change, and the Text of questTime is kept once found.
+    double labelSeconds_ = 0.0;
+    bool labelMade_ = false;
+    eng::Ref<eng::Text> label_;
 };

@@ -126,4 +126,58 @@ TEST(Animation, SpriteSwapsAndActiveTracks) {
     EXPECT_TRUE(spark->activeSelf());
 }
 
+// Transitions with several conditions, an unknown name among them, and a graph given after
+// another whose parameters come in another order: each condition reads its own parameter.
+TEST(Animation, EachConditionReadsItsOwnParameter) {
+    Engine engine;
+    auto first = std::make_shared<AnimationGraph>();
+    first->Bool("ready").Int("step").Trigger("go");
+    first->AddState("Idle");
+    first->AddState("Armed");
+    first->AddState("Gone");
+    first->AddTransition("Idle", "Armed")
+        .When("step", CondOp::Equals, 2)
+        .When("ready", CondOp::IsTrue);
+    first->AddTransition("Armed", "Gone").When("missing", CondOp::IsTrue);
+    first->AddTransition("Armed", "Gone")
+        .When("go", CondOp::IsTrue)
+        .When("step", CondOp::Greater, 1);
+    first->AddTransitionFromAny("Idle").When("step", CondOp::Equals, 5);
+    auto* anim = Object::Create("Thing")->AddComponent<AnimationController>();
+    LogCapture log;
+    anim->SetGraph(first);
+
+    anim->SetInt("step", 2);
+    engine.Frame(kDt);
+    EXPECT_EQ(anim->CurrentState(), "Idle");  // "ready" is still false
+    EXPECT_TRUE(log.Texts().empty());         // the unknown name is not looked at yet
+    anim->SetBool("ready", true);
+    engine.Frame(kDt);
+    EXPECT_EQ(anim->CurrentState(), "Armed");
+    engine.Frame(kDt);
+    engine.Frame(kDt);
+    EXPECT_EQ(anim->CurrentState(), "Armed");
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"Animation parameter not found: missing"});
+    anim->SetTrigger("go");
+    engine.Frame(kDt);
+    EXPECT_EQ(anim->CurrentState(), "Gone");
+    EXPECT_FALSE(anim->GetBool("go"));
+    anim->SetInt("step", 5);
+    engine.Frame(kDt);
+    EXPECT_EQ(anim->CurrentState(), "Idle");
+
+    auto second = std::make_shared<AnimationGraph>();
+    second->Int("step").Bool("ready");
+    second->AddState("Low");
+    second->AddState("High");
+    second->AddTransition("Low", "High")
+        .When("ready", CondOp::IsFalse)
+        .When("step", CondOp::Less, 0);
+    anim->SetGraph(second);
+    anim->SetBool("ready", false);
+    anim->SetInt("step", -1);
+    engine.Frame(kDt);
+    EXPECT_EQ(anim->CurrentState(), "High");
+}
+
 }  // namespace

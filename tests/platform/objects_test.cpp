@@ -219,4 +219,28 @@ TEST(Objects, ComponentsByType) {
     EXPECT_EQ(o->AddComponent<Recorder>("x")->TypeName(), "Recorder");
 }
 
+// A kept handle gives what GetComponent gives, through removals and copies.
+TEST(Objects, KeptComponentAnswersAsGetComponent) {
+    Engine engine;
+    Object* o = Object::Create("O");
+    Ref<Text> kept;
+    EXPECT_EQ(o->GetComponent(kept), nullptr);
+    o->AddComponent<Image>();
+    auto* first = o->AddComponent<Text>();
+    auto* second = o->AddComponent<Text>();
+    EXPECT_EQ(o->GetComponent(kept), first);
+    EXPECT_EQ(kept.Get(), first);
+    o->AddComponent<Text>();  // added after: the first one stays the answer
+    EXPECT_EQ(o->GetComponent(kept), first);
+    Object::Destroy(first);  // waiting for the end of the frame, no longer found
+    EXPECT_EQ(o->GetComponent(kept), second);
+    engine.Frame(1.0f / 60);
+    EXPECT_EQ(o->GetComponent(kept), second);
+    // A handle kept for another object is not taken for this one's.
+    Object* copy = Object::Instantiate(*o);
+    EXPECT_EQ(copy->GetComponent(kept), copy->GetComponent<Text>());
+    EXPECT_NE(kept.Get(), second);
+    EXPECT_EQ(o->GetComponent(kept), second);
+}
+
 }  // namespace
