@@ -20,6 +20,9 @@ namespace eng {
 
 // The file ending of a picture baked by tools/bake (platform/render/pixel_file.h).
 inline constexpr std::string_view kBakedPictureExtension = ".gpix";
+// The file ending of the browser page's copy of a baked picture (gatolar-bake --web): the same
+// pixels, lossless, in a format the browser decodes by itself.
+inline constexpr std::string_view kWebPictureExtension = ".webp";
 
 class Sprite {
   public:

@@ -25,7 +25,8 @@ if (!pageDir || !outDir) {
 fs.mkdirSync(outDir, {recursive: true});
 
 const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-               '.data': 'application/octet-stream', '.svg': 'image/svg+xml'};
+               '.data': 'application/octet-stream', '.svg': 'image/svg+xml',
+               '.webp': 'image/webp'};
 
 function serve(dir) {
   const server = http.createServer((req, res) => {
@@ -180,6 +181,36 @@ function percentile(sorted, q) {
   return sorted.length ? sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))] : 0;
 }
 
+// The game's own work per frame and the gaps between the browser's frames since `reset`
+// (or since the page started), as medians, 99th percentiles, worst cases and frames missed.
+async function frameFigures(page) {
+  const work = (await page.evaluate(() => Module.gatolarFrameTimes || [])).sort((a, b) => a - b);
+  const gaps = (await page.evaluate(() => window.gatolarIntervals || [])).slice(1)
+      .sort((a, b) => a - b);
+  const round = (v) => Math.round(v * 100) / 100;
+  return {
+    frames: work.length,
+    frameWorkMs: {median: round(percentile(work, 0.5)), p99: round(percentile(work, 0.99)),
+                  max: round(work[work.length - 1] || 0),
+                  over16_7: work.filter((v) => v > 16.7).length},
+    frameIntervalMs: {median: round(percentile(gaps, 0.5)), p99: round(percentile(gaps, 0.99)),
+                      max: round(gaps[gaps.length - 1] || 0),
+                      missedFrames: gaps.filter((v) => v > 16.7 * 1.5).length},
+  };
+}
+
+// The gaps between the browser's frames, from the game's first frame on.
+function countFrameGaps() {
+  window.gatolarIntervals = [];
+  let last = performance.now();
+  const tick = (now) => {
+    if (window.Module && Module.gatolarFrames > 0) window.gatolarIntervals.push(now - last);
+    last = now;
+    requestAnimationFrame(tick);
+  };
+  requestAnimationFrame(tick);
+}
+
 // Every file of the page, gzipped as a web server would send it.
 function pageWeight(dir) {
   const parts = {};
@@ -194,7 +225,7 @@ function pageWeight(dir) {
       const bytes = zlib.gzipSync(fs.readFileSync(file), {level: 9}).length;
       const name = path.relative(dir, file);
       // The baked pictures as one part: each is fetched only when a screen first draws it.
-      const part = name.startsWith('baked' + path.sep) ? 'baked/*.gpix' : name;
+      const part = name.startsWith('baked' + path.sep) ? 'baked/*' : name;
       parts[part] = (parts[part] || 0) + bytes;
       total += bytes;
     }
@@ -213,6 +244,7 @@ async function main() {
   const context = await browser.newContext({
     viewport: {width: 390, height: 844}, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
   });
+  await context.addInitScript(countFrameGaps);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
@@ -233,6 +265,10 @@ async function main() {
                 `(${figures.fetchedByFirstFrame} bytes fetched), first frame of Game ` +
                 `${figures.firstGameFrameMs} ms, with all its pictures ` +
                 `${figures.gameWithPicturesMs} ms (${figures.fetchedByGameWithPictures} bytes)`);
+    // The frames of the start: the splash, the intro and the main scene while its pictures come,
+    // and a second more.
+    await page.waitForTimeout(1000);
+    figures.start = await frameFigures(page);
 
     // A new game: the tutorial, then the first cat and its message.
     await waitFor('the tutorial', () => locate(page, '!CloseTutorialMessage'));
@@ -336,13 +372,6 @@ async function main() {
       await page.evaluate(() => {
         Module.gatolarFrameTimes = [];
         window.gatolarIntervals = [];
-        let last = performance.now();
-        const tick = (now) => {
-          window.gatolarIntervals.push(now - last);
-          last = now;
-          requestAnimationFrame(tick);
-        };
-        requestAnimationFrame(tick);
       });
       const until = Date.now() + playSeconds * 1000;
       for (let i = 0; Date.now() < until; ++i) {
@@ -355,19 +384,7 @@ async function main() {
         if (await locate(page, 'QuestButton')) await tap(page, 'QuestButton');
         await page.waitForTimeout(700);
       }
-      const work = (await page.evaluate(() => Module.gatolarFrameTimes)).sort((a, b) => a - b);
-      const gaps = (await page.evaluate(() => window.gatolarIntervals)).slice(1).sort((a, b) => a - b);
-      const round = (v) => Math.round(v * 100) / 100;
-      figures.play = {
-        seconds: playSeconds,
-        frames: work.length,
-        frameWorkMs: {median: round(percentile(work, 0.5)), p99: round(percentile(work, 0.99)),
-                      max: round(work[work.length - 1] || 0),
-                      over16_7: work.filter((v) => v > 16.7).length},
-        frameIntervalMs: {median: round(percentile(gaps, 0.5)), p99: round(percentile(gaps, 0.99)),
-                          max: round(gaps[gaps.length - 1] || 0),
-                          missedFrames: gaps.filter((v) => v > 16.7 * 1.5).length},
-      };
+      figures.play = {seconds: playSeconds, ...(await frameFigures(page))};
     }
 
     // On a desktop the canvas is letterboxed in a wide window and the mouse plays.

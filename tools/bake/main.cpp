@@ -4,8 +4,10 @@
 // for it (the sizes the screens draw it at on the 720 x 1280 canvas), OUT/<path>@WxH.gpix, with
 // the same rasteriser and the same stretching the game used, so the frames look the same.
 // OUT/index.txt, written last, lists "<path> <width> <height>" (the size the sprite reports).
+// gatolar-bake --web BAKED OUT: the browser page's copy of such a folder (BakeForWeb).
 #include <SDL.h>
 #include <SDL_image.h>
+#include <webp/encode.h>
 
 #include <algorithm>
 #include <atomic>
@@ -16,6 +18,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -179,11 +182,95 @@ bool Bake(const Job& job, const fs::path& out) {
     return ok;
 }
 
+// The page's copy of a baked folder: each picture at its own size as a lossless WebP file, which
+// the browser decodes by itself away from the frames, and which is smaller than ours gzipped by
+// a quarter (PNG would be larger by a quarter). The copies at the native screens' drawn sizes
+// stay out (the page's canvas has the phone's own pixels, and the browser scales). The index is
+// copied last, as the baker writes it.
+int BakeForWeb(const fs::path& baked, const fs::path& out) {
+    std::optional<std::string> index = eng::Files::Read((baked / "index.txt").string());
+    if (!index) {
+        std::fprintf(stderr, "gatolar-bake: no index.txt in %s\n", baked.c_str());
+        return 1;
+    }
+    fs::remove_all(out);
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(baked)) {
+        std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && entry.path().extension() == eng::kBakedPictureExtension &&
+            name.find('@') == std::string::npos)
+            files.push_back(entry.path());
+    }
+    std::atomic<size_t> next{0};
+    std::atomic<bool> ok{true};
+    auto convert = [&](const fs::path& from) {
+        std::optional<std::string> bytes = eng::Files::Read(from.string());
+        int w = 0, h = 0;
+        if (!bytes || !eng::PixelFileSize(*bytes, w, h)) return false;
+        std::vector<uint32_t> pixels(size_t(w) * size_t(h));
+        if (!eng::DecodePixelFile(*bytes, pixels.data(), w, h, w)) return false;
+        // WebP wants its bytes in red, green, blue, alpha order (on a little-endian machine).
+        for (uint32_t& p : pixels) p = (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+        WebPConfig config;
+        WebPPicture picture;
+        if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, 6) ||
+            !WebPPictureInit(&picture))
+            return false;
+        picture.use_argb = 1;
+        picture.width = w;
+        picture.height = h;
+        WebPMemoryWriter written;
+        WebPMemoryWriterInit(&written);
+        picture.writer = WebPMemoryWrite;
+        picture.custom_ptr = &written;
+        bool done = WebPPictureImportRGBA(&picture, reinterpret_cast<const uint8_t*>(pixels.data()),
+                                          w * 4) &&
+                    WebPEncode(&config, &picture);
+        WebPPictureFree(&picture);
+        fs::path to = out / fs::relative(from, baked);
+        to.replace_extension(std::string(eng::kWebPictureExtension));
+        if (done) {
+            fs::create_directories(to.parent_path());
+            std::ofstream file(to, std::ios::binary | std::ios::trunc);
+            file.write(reinterpret_cast<const char*>(written.mem),
+                       static_cast<std::streamsize>(written.size));
+            done = bool(file);
+        }
+        WebPMemoryWriterClear(&written);
+        return done;
+    };
+    unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 6u);
+    std::vector<std::thread> threads;
+    for (unsigned w = 0; w < workers; ++w)
+        threads.emplace_back([&] {
+            for (size_t i = next++; i < files.size(); i = next++)
+                if (!convert(files[i])) {
+                    std::fprintf(stderr, "gatolar-bake: cannot write %s as WebP\n",
+                                 files[i].c_str());
+                    ok = false;
+                }
+        });
+    for (std::thread& t : threads) t.join();
+    if (!ok) return 1;
+    if (!eng::Files::WriteAtomic((out / "index.txt").string(), *index)) {
+        std::fprintf(stderr, "gatolar-bake: cannot write %s\n", (out / "index.txt").c_str());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string_view(argv[1]) == "--web") {
+        SDL_Init(0);
+        int rc = BakeForWeb(argv[2], argv[3]);
+        SDL_Quit();
+        return rc;
+    }
     if (argc < 3 || argc > 4) {
-        std::fputs("usage: gatolar-bake ASSETS OUT [SIZES]\n", stderr);
+        std::fputs("usage: gatolar-bake ASSETS OUT [SIZES] | gatolar-bake --web BAKED OUT\n",
+                   stderr);
         return 2;
     }
     std::string assets = argv[1];

@@ -1,4 +1,4 @@
-# cmake -DFROM=BAKED -DTO=FOLDER -P copy_baked.cmake: the baked pictures at their own size, as
-# the page fetches them; the copies at drawn sizes ("name@WxH.gpix") and the index stay out.
+# cmake -DFROM=BAKED -DTO=FOLDER -P copy_baked.cmake: the page's copy of the baked pictures
+# (gatolar-bake --web), as the page fetches them; the index stays out (it is in the package).
 file(REMOVE_RECURSE "${TO}")
-file(COPY "${FROM}/" DESTINATION "${TO}" FILES_MATCHING PATTERN "*.gpix" PATTERN "*@*" EXCLUDE)
+file(COPY "${FROM}/" DESTINATION "${TO}" FILES_MATCHING PATTERN "*.webp")

@@ -13,9 +13,7 @@ void gatolar_web_clip(int x, int y, int w, int h);
 void gatolar_web_panel(int x, int y, int w, int h, int radius, int r, int g, int b, int a,
                        int outline, int outlineR, int outlineG, int outlineB, int outlineA);
 int gatolar_web_picture_open(const char* file);
-int gatolar_web_picture_slot();
-void gatolar_web_picture_failed(int id);
-void gatolar_web_picture_pixels(int id, const uint8_t* rgba, int width, int height);
+int gatolar_web_picture_fetch(const char* url);
 int gatolar_web_picture_ready(int id);
 void gatolar_web_picture(int id, int x, int y, int w, int h, double fill, int flipX, int flipY,
                          int r, int g, int b, int a);

@@ -275,40 +275,34 @@ mergeInto(LibraryManager.library, {
     return id;
   },
 
-  // A picture whose pixels come later (gatolar_web_picture_pixels); its id for drawing, which
-  // draws nothing until then.
-  gatolar_web_picture_slot__deps: ['$GW'],
-  gatolar_web_picture_slot: function() {
-    GW.pictures.push({image: null, ready: false, rasters: [], wantW: 0, wantH: 0, wantFrames: 0});
+  // A picture file beside the page, fetched and decoded by the browser off the page's thread;
+  // its id for drawing, which draws nothing until the picture is ready.
+  gatolar_web_picture_fetch__deps: ['$GW'],
+  gatolar_web_picture_fetch: function(url) {
+    var name = UTF8ToString(url);
+    var p = {image: null, ready: false, rasters: [], wantW: 0, wantH: 0, wantFrames: 0};
+    var id = GW.pictures.length;
+    GW.pictures.push(p);
     GW.loading(1);
-    return GW.pictures.length - 1;
-  },
-
-  // A picture slot whose pixels will not come.
-  gatolar_web_picture_failed__deps: ['$GW'],
-  gatolar_web_picture_failed: function(id) {
-    if (GW.pictures[id] && !GW.pictures[id].failed) {
-      GW.pictures[id].failed = true;
-      GW.loading(-1);
-    }
-  },
-
-  // The pixels of a picture slot: w x h, four bytes each (red, green, blue, straight alpha) at
-  // `pixels` in the module's memory, copied out at once.
-  gatolar_web_picture_pixels__deps: ['$GW'],
-  gatolar_web_picture_pixels: function(id, pixels, w, h) {
-    var p = GW.pictures[id];
-    if (!p || w <= 0 || h <= 0) return;
-    var c = document.createElement('canvas');
-    c.width = w;
-    c.height = h;
-    var cc = c.getContext('2d');
-    var image = cc.createImageData(w, h);
-    image.data.set(HEAPU8.subarray(pixels, pixels + w * h * 4));
-    cc.putImageData(image, 0, 0);
-    p.image = c;
-    if (!p.ready) GW.loading(-1);
-    p.ready = true;
+    fetch(name)
+        .then(function(response) {
+          if (!response.ok) throw new Error('HTTP ' + response.status);
+          return response.blob();
+        })
+        .then(function(blob) {
+          return createImageBitmap(blob, {premultiplyAlpha: 'premultiply',
+                                          colorSpaceConversion: 'none'});
+        })
+        .then(function(bitmap) {
+          p.image = bitmap;
+          p.ready = true;
+          GW.loading(-1);
+        })
+        .catch(function(e) {
+          console.error('Gatolar: picture could not be fetched or decoded: ' + name + ': ' + e);
+          GW.loading(-1);
+        });
+    return id;
   },
 
   gatolar_web_picture_ready__deps: ['$GW'],

@@ -20,10 +20,11 @@ add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json INTERFACE "${web_include}")
 
 # The pictures the page ships: those the native build's baker made (tools/bake; scripts/web
-# builds it into build-web/host first), each at its own size, in place of the SVG files. Without
+# builds it into build-web/host first), each at its own size as the browser's own format
+# (gatolar-bake --web), in place of the SVG files. Without
 # them the page carries the SVG files and the browser draws those.
 set(GATOLAR_WEB_BAKED_DIR "" CACHE PATH
-  "A folder of baked pictures with its index.txt (tools/bake), shipped with the page")
+  "The page's copy of the baked pictures with its index.txt (gatolar-bake --web), shipped with the page")
 if(GATOLAR_WEB_BAKED_DIR AND EXISTS "${GATOLAR_WEB_BAKED_DIR}/index.txt")
   # Where the game finds the index in the page's file system (the pictures lie beside the page).
   set(GATOLAR_BAKED_DIR "/baked")

@@ -28,8 +28,8 @@ add_custom_command(TARGET gatolar POST_BUILD
   COMMAND "${CMAKE_COMMAND}" -E copy_directory "${PROJECT_SOURCE_DIR}/assets/Music" "${page_dir}/Music")
 if(GATOLAR_BAKED_DIR)
   # The baked pictures instead of the SVG files: their index in the package, each picture a file
-  # beside the page, fetched when it is first drawn. The copies at the sizes the native screens
-  # draw stay out: the page's canvas has the phone's own pixels, and the browser scales.
+  # beside the page, fetched when it is first drawn (the copies at the sizes the native screens
+  # draw are not in the page's copy: the canvas has the phone's own pixels, the browser scales).
   target_link_options(gatolar PRIVATE "SHELL:--exclude-file *.svg"
     "--preload-file=${GATOLAR_WEB_BAKED_DIR}/index.txt@/baked/index.txt")
   set_property(TARGET gatolar APPEND PROPERTY LINK_DEPENDS "${GATOLAR_WEB_BAKED_DIR}/index.txt")
