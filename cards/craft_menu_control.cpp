@@ -12,6 +12,7 @@
 #include "platform/assets.h"
 #include "platform/input.h"
 #include "platform/random.h"
+#include "ui/ui_parts.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void CraftMenuControl::ShowHint() {
     hintState_ = static_cast<int>(spare);
     if (auto* key = hintText->object().GetComponent<Quillane::Localize>())
         key->QuickConnect(spare ? "FORGE_CHOOSE" : "FORGE_EMPTY");
+    ui::SetButtonFill(forjarButton.Get(), spare ? ui::kPrimary : ui::kDisabled);
 }
 
 void CraftMenuControl::OpenSelectCard() {

@@ -29,7 +29,7 @@ constexpr eng::Vec2 kCodeCard{600, 480};
 constexpr eng::Color kCoinCardColor = eng::Color::FromBytes(172, 253, 164);
 
 eng::Color Light() {
-    return eng::Color::FromBytes(0xB8, 0xAD, 0xA3);
+    return ui::kDisabled;
 }
 
 // A row of the sheet: a rounded strip with its label on the left.

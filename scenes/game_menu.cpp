@@ -46,7 +46,9 @@ constexpr PanelBuilder kPanels[] = {
 };
 
 constexpr ui::Box kQuestButton{{1, 0}, {-24, 24}, {200, 104}, {1, 0}};
-constexpr ui::Box kMenuButton{{1, 0.5f}, {-72, 0}, {96, 96}};
+// Its top and right edges on the safe margin; the bar being shorter than margin and button, it
+// hangs 8 px under the bar.
+constexpr ui::Box kMenuButton{{1, 1}, {-72, -72}, {96, 96}};
 
 }  // namespace
 

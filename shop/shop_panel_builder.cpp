@@ -203,6 +203,11 @@ eng::Object* BuildShopPanel(eng::Object* canvas) {
     BuildGrid(sheet, shop);
     eng::Object* cash = Section(sheet, "CashContainer");
     shop->cashContainer = cash;
+    // Above the reward tiles, which fill the section from its middle down.
+    eng::Text* cashHint =
+        ui::AddLabel(cash, "CashHint", "", kCentre, {0, 448}, {600, 80}, 30, true);
+    cashHint->color = kInk;
+    Quillane::BindText(&cashHint->object(), "SHOP_CASH_HINT");
     BuildDialog(sheet, shop);
 
     // The shop opens on its main menu of sections.

@@ -21,6 +21,8 @@ inline constexpr eng::Color kSecondary = eng::Color::FromBytes(0x47, 0x75, 0x65)
 inline constexpr eng::Color kDeepInk = eng::Color::FromBytes(0x2B, 0x1D, 0x1A);
 // What an empty text field asks for: paler than the ink, still readable on white and cream.
 inline constexpr eng::Color kHint = eng::Color::FromBytes(0x75, 0x68, 0x60);
+// The fill of a button that does nothing now (never the colour of words).
+inline constexpr eng::Color kDisabled = eng::Color::FromBytes(0xB8, 0xAD, 0xA3);
 inline constexpr eng::Color kShade = eng::Color::FromBytes(0x2E, 0x2A, 0x3B, 0x99);
 
 // The main screen's top bar (coins, rubies, the menu button) across the top edge.

@@ -1,6 +1,7 @@
 // The forge as a player meets it: the list of spare cards, its pages, the choice and the reward.
 #include "cards/craft_menu_control.h"
 #include "cards_fixture.h"
+#include "ui/ui_parts.h"
 
 using namespace gametest;
 
@@ -12,6 +13,11 @@ class ForgeTest : public CardsTest {
     std::vector<eng::Object*> Listed() { return eng::Object::FindAllWithTag("CraftCardPrefab"); }
     static std::string Label(eng::Object* card, const char* child) {
         return card->FindChild(child)->GetComponent<eng::Text>()->text;
+    }
+    // The forge button's fill: the primary colour while a card can be forged, else the grey of a
+    // button that does nothing.
+    eng::Color ForgeFill() {
+        return eng::Object::Find("CraftMenu/Sheet/ForjarButton")->GetComponent<eng::Panel>()->color;
     }
     void Choose(int index) {
         ASSERT_TRUE(driver().Tap("!OpenSelectCard"));
@@ -47,6 +53,7 @@ TEST_F(ForgeTest, NothingOwnedTwiceKeepsTheSelectionClosed) {
     EXPECT_FALSE(Shown("CraftMenu/MessageMenu"));
     EXPECT_EQ(Copies(0), 1);
     EXPECT_EQ(Text("CraftMenu/Sheet/Hint"), Tr("FORGE_EMPTY"));
+    EXPECT_EQ(ForgeFill(), ui::kDisabled);
 }
 
 TEST_F(ForgeTest, SevenSpareCardsMakeTwoPagesAndEachPressMovesOnePage) {
@@ -125,6 +132,7 @@ TEST_F(ForgeTest, ALegendaryCardPaysFiftyRubies) {
     Start({{88, 2}});
     OpenScreen("!OpenCraftMenu");
     EXPECT_EQ(Text("CraftMenu/Sheet/Hint"), Tr("FORGE_CHOOSE"));
+    EXPECT_EQ(ForgeFill(), ui::kPrimary);
     Choose(0);
     const auto [coins, rubies] = Forge();
     EXPECT_EQ(coins, 0);
@@ -132,6 +140,7 @@ TEST_F(ForgeTest, ALegendaryCardPaysFiftyRubies) {
     EXPECT_EQ(Copies(88), 1);
     // Its only spare forged, the hint says there is none left.
     EXPECT_EQ(Text("CraftMenu/Sheet/Hint"), Tr("FORGE_EMPTY"));
+    EXPECT_EQ(ForgeFill(), ui::kDisabled);
 }
 
 }  // namespace
