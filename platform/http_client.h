@@ -67,10 +67,14 @@ struct HttpClientOptions {
     std::string caFile;
     // The whole request, from connecting to the last byte of the answer.
     double timeoutSeconds = 5.0;
+    // The web library the desktop's client loads on its first request (a test names one that is
+    // not there); a request when it cannot be loaded fails, saying so.
+    std::string library = "libcurl.so.4";
 };
 
-// The build's own client: libcurl on a desktop and in headless runs; in the browser, one that
-// fails every request with a line saying so.
+// The build's own client: libcurl on a desktop and in headless runs (loaded by the first request,
+// so a program that sends none never maps it); in the browser, one that fails every request with
+// a line saying so.
 std::shared_ptr<HttpClient> MakeHttpClient(const HttpClientOptions& options = {});
 
 }  // namespace eng
