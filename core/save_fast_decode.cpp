@@ -257,20 +257,20 @@ class FastReader {
         int32_t count;
         if (rt != static_cast<uint8_t>(full) || !Lps(name) || !IsClass(name, kind) || !I32(count))
             return false;
-        std::span<const MemberSpec> specs = SpecsOf(kind);
+        std::span<const MemberSpec> expected = SpecsOf(kind);
         // A dictionary that never held an entry has no KeyValuePairs.
-        bool dictionary = specs.data() == kDictionarySpecs;
-        if (static_cast<size_t>(count) != specs.size() &&
-            !(dictionary && static_cast<size_t>(count) == specs.size() - 1))
+        bool dictionary = expected.data() == kDictionarySpecs;
+        if (static_cast<size_t>(count) != expected.size() &&
+            !(dictionary && static_cast<size_t>(count) == expected.size() - 1))
             return false;
-        specs = specs.first(static_cast<size_t>(count));
-        for (const auto& m : specs) {
+        expected = expected.first(static_cast<size_t>(count));
+        for (const auto& m : expected) {
             std::string_view n;
             if (!Lps(n) || n != m.name) return false;
         }
-        for (const auto& m : specs)
+        for (const auto& m : expected)
             if (!Byte(static_cast<uint8_t>(m.type))) return false;
-        for (const auto& m : specs) {
+        for (const auto& m : expected) {
             std::string_view declared;  // the graph reader does not look at these names either
             int32_t lib;
             switch (m.type) {

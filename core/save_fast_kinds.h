@@ -78,7 +78,7 @@ struct MemberSpec {
 
 template <class T>
 std::span<const MemberSpec> RecordSpecs() {
-    static const std::vector<MemberSpec> specs = [] {
+    static const std::vector<MemberSpec> members = [] {
         std::vector<MemberSpec> out;
         T blank = save_layout::Blank<T>();
         save_layout::Members(blank, [&](std::string_view name, auto& field) {
@@ -87,7 +87,7 @@ std::span<const MemberSpec> RecordSpecs() {
         });
         return out;
     }();
-    return specs;
+    return members;
 }
 
 constexpr MemberSpec Int32Member(std::string_view name) {
